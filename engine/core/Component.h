@@ -1,0 +1,118 @@
+#pragma once
+// engine/core/Component: a behaviour attached to a GameObject.
+//
+// Lifecycle contract (what runs before what):
+// - Awake: once, when the object is first active in the hierarchy. For objects of a scene that
+//   is being built, that is when the scene goes live, after every object of it exists and every
+//   field set by the scene's builder is in place; for a clone, right after cloning; for a
+//   component added to an active object, at once.
+// - OnEnable: right after Awake, and every time the component becomes enabled while its object
+//   is active in the hierarchy (or the object becomes active while the component is enabled).
+// - Start: once, before the component's first FixedUpdate or Update, if it is enabled then.
+// - FixedUpdate: once per physics step (fixed steps of game time, before the physics world
+//   steps). Update: once per frame. LateUpdate: once per frame, after every Update and after
+//   the routines waiting for frames, seconds or conditions have resumed.
+// - OnDisable: when the component is disabled or its object leaves the active hierarchy;
+//   deactivation also stops every routine of the object's components (disabling a single
+//   component does not).
+// - OnDestroy: when the object or component is destroyed (after OnDisable). Destruction is
+//   deferred to the end of the frame; DestroyImmediate runs the callbacks at once.
+// - OnApplicationPause / OnApplicationFocus: on every active, enabled component.
+// An exception thrown from any callback is caught, logged in one line naming the object, the
+// component and the callback, and ends only that callback.
+#include "engine/time/RoutineScheduler.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+class CloneMap;
+class Collider;
+class GameObject;
+class Transform;
+struct Collision;
+
+class Component : public RoutineOwner {
+ public:
+  Component() = default;
+  // Copies what a clone inherits (the enabled flag); engine state starts afresh.
+  Component(const Component& other) : RoutineOwner(), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  bool CompareTag(std::string_view tag) const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+
+  // Routines belong to this component's object: see engine/time/Routine.h.
+  RoutineId StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineId id);
+  void StopAllCoroutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+
+  // Physics events, delivered after the physics step (never from inside the physics library).
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionStay(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+  // A copy of this component with every field of the original (see Behaviour below).
+  virtual std::unique_ptr<Component> CloneComponent() const = 0;
+  // Called on a fresh clone, before its Awake, to move its references into the cloned tree.
+  virtual void OnCloned(const CloneMap& /*map*/) {}
+
+  std::string DescribeForLog() const override;
+  bool destroyed() const { return destroyed_; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;       // OnEnable has run and OnDisable has not
+  bool destroyed_ = false;
+  int listIndex_ = -1;      // place in the world's list of live components
+};
+
+// Base for every concrete component: supplies CloneComponent from the copy constructor.
+//   class Spinner : public engine::Behaviour<Spinner> { ... };
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> CloneComponent() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace engine
+
+// The template members above are defined with GameObject, which must be complete for them.
+#include "engine/core/GameObject.h"

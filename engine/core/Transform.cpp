@@ -1,0 +1,84 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int Transform::GetSiblingIndex() const {
+  const auto& siblings = parent_ ? parent_->children_ : gameObject().RootSiblings();
+  auto it = std::find(siblings.begin(), siblings.end(), this);
+  return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& siblings = parent_ ? parent_->children_ : gameObject().RootSiblings();
+  auto it = std::find(siblings.begin(), siblings.end(), this);
+  if (it == siblings.end()) return;
+  siblings.erase(it);
+  const auto clamped = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()));
+  siblings.insert(siblings.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() {
+  const auto& siblings = parent_ ? parent_->children_ : gameObject().RootSiblings();
+  SetSiblingIndex(static_cast<int>(siblings.size()));
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t == &ancestor) return true;
+  }
+  return false;
+}
+
+void Transform::Detach() {
+  auto& siblings = parent_ ? parent_->children_ : gameObject().RootSiblings();
+  std::erase(siblings, this);
+  parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || (parent && parent->IsChildOf(*this))) return;
+  const Vec3 world = position();
+  Detach();
+  parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(this);
+  } else {
+    gameObject().RootSiblings().push_back(this);
+  }
+  if (worldPositionStays) SetPosition(world);
+  gameObject().OnParentChanged();
+}
+
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+
+void Transform::SetPosition(Vec3 world) {
+  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+
+void Transform::SetRotation(Quat world) {
+  localRotation = parent_ ? parent_->rotation().Inverse() * world : world;
+}
+
+Vec3 Transform::lossyScale() const {
+  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  const Vec3 inParent = localPosition + localRotation * Vec3::Scale(localScale, local);
+  return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+  const Vec3 unrotated = localRotation.Inverse() * (inParent - localPosition);
+  auto safe = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
+  return Vec3::Scale(unrotated, {safe(localScale.x), safe(localScale.y), safe(localScale.z)});
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// engine/time/RoutineScheduler: runs the routines of one world.
+//
+// Each routine belongs to an owner (a component); the owner is told how many routines it has so
+// that stopping all of an object's routines costs nothing when it has none, which is the common
+// case for pooled objects that are switched off and on all the time.
+#include "engine/time/Routine.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class RoutineOwner {
+ public:
+  virtual ~RoutineOwner() = default;
+  // "object path/ComponentType", for the one log line an error inside a routine produces.
+  virtual std::string DescribeForLog() const = 0;
+  int liveRoutines = 0;
+};
+
+struct RoutineId {
+  uint32_t value = 0;
+  explicit operator bool() const { return value != 0; }
+  friend bool operator==(RoutineId, RoutineId) = default;
+};
+
+class RoutineScheduler {
+ public:
+  enum class Phase { AfterUpdate, EndOfFrame, AfterFixedStep };
+
+  RoutineScheduler() = default;
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+  ~RoutineScheduler();
+
+  // Takes the routine over and runs it up to its first wait. Returns an empty id when the
+  // routine ended (or failed) during that first run.
+  RoutineId Start(Routine routine, RoutineOwner& owner);
+  void Stop(RoutineId id);
+  void StopAll(RoutineOwner& owner);
+  void Resume(Phase phase);
+
+  bool IsRunning(RoutineId id) const;
+  std::size_t Count() const;
+
+ private:
+  struct Entry {
+    Routine::Handle root;
+    RoutineOwner* owner;
+    uint32_t id;
+    bool stopped;
+    bool running;  // inside resume(): it cannot be destroyed until it suspends
+  };
+
+  // Resumes the entry's innermost routine while it is ready, and ends the entry when it returns,
+  // fails or was stopped. Entries are addressed by index: the vector may grow while a routine
+  // runs (it may start others), but it is only compacted between passes.
+  void Advance(std::size_t index, bool force, Phase phase);
+  void Finish(Entry& entry);
+  void Compact();
+
+  std::vector<Entry> entries_;
+  uint32_t nextId_ = 1;
+  bool needsCompact_ = false;
+};
+
+}  // namespace engine
