@@ -20,6 +20,7 @@
 // - OnApplicationPause / OnApplicationFocus: on every active, enabled component.
 // An exception thrown from any callback is caught, logged in one line naming the object, the
 // component and the callback, and ends only that callback.
+#include "engine/core/CloneMap.h"
 #include "engine/time/RoutineScheduler.h"
 
 #include <memory>

@@ -1,0 +1,23 @@
+#pragma once
+// The game's command line: `marbelon [--headless] [--seconds N] [--save FILE] ...`.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  double seconds = 0;  // 0: until quit (windowed) / 60 (headless)
+  std::optional<std::filesystem::path> saveFile;
+  std::optional<std::filesystem::path> contentDir;
+  std::optional<char> decimalSeparator;
+  int framesPerSecond = 60;
+  unsigned long long seed = 20261223;
+  int island = 1;
+  int level = 1;
+  bool verbose = false;
+
+  // Parses argv; on a malformed command line returns nothing and fills `error`.
+  static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
+  static const char* Usage();
+};

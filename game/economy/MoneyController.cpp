@@ -1,0 +1,93 @@
+#include "game/economy/MoneyController.h"
+
+#include "engine/store/KeyValueStore.h"
+#include "game/bonuses/DreamControler.h"
+#include "game/economy/CrossSceneData.h"
+#include "game/economy/StringFormats.h"
+
+namespace {
+// A stored amount that does not parse throws here and ends the operation that read it: the
+// wallet writes these keys itself, so bad text means the save was damaged from outside.
+BigInteger ReadAmount(std::string_view key, std::string_view fallback) {
+  const std::string* text = engine::Store().FindString(key);
+  return BigInteger::Parse(text ? std::string_view(*text) : fallback);
+}
+}  // namespace
+
+std::string MoneyController::MoneyKey(int currencyId) { return std::to_string(currencyId) + "money"; }
+
+std::string MoneyController::TotalMoneyKey(int world, int lvl) {
+  return std::to_string(world) + "_" + std::to_string(lvl) + "totalMoney";
+}
+
+void MoneyController::Awake() { instance = this; }
+
+void MoneyController::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void MoneyController::Start() {
+  const CrossSceneData& session = CrossSceneData::Current();
+  moneyKey_ = MoneyKey(session.CurrencyId());
+  totalMoneyKey_ = TotalMoneyKey(session.world, session.lvl);
+  if (session.restart) {
+    engine::Store().DeleteKey(moneyKey_);
+    engine::Store().DeleteKey(totalMoneyKey_);
+  }
+  money = ReadAmount(moneyKey_, startMoney.str);
+  totalMoney = ReadAmount(totalMoneyKey_, "0");
+  SetMoneyText();
+}
+
+void MoneyController::AddMoney(const BigInteger& amount) {
+  if (DreamControler::IsDreaming()) return;
+  money += amount;
+  totalMoney += amount;
+  SaveTotalMoney();
+  SaveMoney();
+  SetMoneyText();
+  onMoneyChanged.Invoke();
+}
+
+void MoneyController::WithdrawMoney(const BigInteger& amount) {
+  money -= amount;
+  SaveMoney();
+  SetMoneyText();
+  onMoneyChanged.Invoke();
+}
+
+void MoneyController::SetMoneyText() {
+  if (moneyText) moneyText->text = StringFormats::FormatBigInt(money, 3);
+}
+
+void MoneyController::ResetAllMoney() {
+  money = startMoney.value();
+  totalMoney = BigInteger(0);
+  SaveMoney();
+  SaveTotalMoney();
+  SetMoneyText();
+}
+
+void MoneyController::SaveMoney() {
+  money.WriteTo(scratch_);
+  engine::Store().SetString(moneyKey_, scratch_);
+}
+
+void MoneyController::SaveTotalMoney() {
+  totalMoney.WriteTo(scratch_);
+  engine::Store().SetString(totalMoneyKey_, scratch_);
+}
+
+BigInteger MoneyController::GetMoneyByID(int id) { return ReadAmount(MoneyKey(id), "0"); }
+
+void MoneyController::AddMoney(int id, const BigInteger& amount) {
+  BigInteger stored = GetMoneyByID(id);
+  stored += amount;
+  engine::Store().SetString(MoneyKey(id), stored.ToString());
+}
+
+void MoneyController::WithdrawMoney(int id, const BigInteger& amount) {
+  BigInteger stored = GetMoneyByID(id);
+  stored -= amount;
+  engine::Store().SetString(MoneyKey(id), stored.ToString());
+}

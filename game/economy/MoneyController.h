@@ -1,0 +1,52 @@
+#pragma once
+// MoneyController: the money wallet of the current island's currency, in hundredths of a coin.
+//
+// `money` is the balance; `totalMoney` is what the current level has earned since it was first
+// started or last replayed (only additions count), which drives the level's progress. Every
+// change is written to the store at once (the store batches the disk writes), so leaving the
+// scene loses nothing. The static operations touch only the store, never the live wallet.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/ui/Text.h"
+#include "game/economy/BigInt.h"
+#include "game/economy/BigInteger.h"
+#include "game/economy/CurrencySettings.h"
+
+#include <string>
+
+class MoneyController : public engine::Behaviour<MoneyController> {
+ public:
+  static inline MoneyController* instance = nullptr;
+
+  BigInt startMoney;
+  engine::Text* moneyText = nullptr;
+  BigInteger money;
+  BigInteger totalMoney;
+  const CurrencySettings* currencySettings = &CurrencySettings::Default();
+  engine::Event<> onMoneyChanged;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void AddMoney(const BigInteger& amount);
+  void WithdrawMoney(const BigInteger& amount);
+  bool EnoughtMoney(const BigInteger& amount) const { return money >= amount; }
+  void SetMoneyText();
+  void ResetAllMoney();
+
+  static BigInteger GetMoneyByID(int id);
+  static void AddMoney(int id, const BigInteger& amount);
+  static void WithdrawMoney(int id, const BigInteger& amount);
+
+  static std::string MoneyKey(int currencyId);
+  static std::string TotalMoneyKey(int world, int lvl);
+
+ private:
+  void SaveMoney();
+  void SaveTotalMoney();
+
+  std::string moneyKey_;
+  std::string totalMoneyKey_;
+  std::string scratch_;  // decimal text on its way to the store, reused between payments
+};

@@ -1,0 +1,24 @@
+#include "game/economy/TimerTool.h"
+
+#include <algorithm>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/time/WallClock.h"
+#include "game/economy/SpentTime.h"
+
+namespace TimerTools {
+
+double TimerTool::getSpentTime(std::string_view key, int maxSeconds) {
+  if (!engine::Store().HasKey(key)) resetTime(key);
+  const std::int64_t end = SpentTime::StoredUtcMicros(key) + std::int64_t{maxSeconds} * 1'000'000;
+  const double left = static_cast<double>(end - engine::Clock().UtcMicros()) / 1e6;
+  return std::max(left, 0.0);
+}
+
+void TimerTool::resetTime(std::string_view key) {
+  engine::LocalDateTime now = engine::Clock().LocalNow();
+  now.microsecond = 0;
+  engine::Store().SetString(key, SpentTime::FormatMoment(now));
+}
+
+}  // namespace TimerTools

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test through CTest: first the normal build,
+# then the same tests under AddressSanitizer and UndefinedBehaviourSanitizer
+# (MARBELON_SKIP_SANITIZERS=1 skips that second pass).
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+marbelon_install_packages
+
+marbelon_build build
+if [ "${MARBELON_SKIP_SANITIZERS:-0}" != 1 ]; then
+  marbelon_build build-asan -DMARBELON_SANITIZE=ON -DMARBELON_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  echo "== tests under sanitizers"
+  ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+fi
+echo "== tests"
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
