@@ -1,0 +1,26 @@
+#pragma once
+// engine/store/SqliteError: a failed SQLite call, with the result code kept so that callers can
+// tell a busy database (try later, leave the file alone) from a broken one.
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class SqliteError : public std::runtime_error {
+ public:
+  SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+
+  int Code() const { return code_; }
+  // Another connection holds a lock: the file is fine, only unavailable right now.
+  bool IsBusy() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+  }
+
+ private:
+  int code_;
+};
+
+}  // namespace engine

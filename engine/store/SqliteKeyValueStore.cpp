@@ -1,0 +1,72 @@
+#include "engine/store/SqliteKeyValueStore.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+SqliteKeyValueStore::SqliteKeyValueStore(std::unique_ptr<KeyValueDatabase> database,
+                                         KeyValueTable table, std::filesystem::path file)
+    : table_(std::move(table)),
+      database_(std::move(database)),
+      file_(database_ ? std::move(file) : std::filesystem::path()) {}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() { Commit(); }
+
+template <typename T>
+const T* SqliteKeyValueStore::FindAs(std::string_view key) const {
+  const KeyValueTable::Value* value = table_.Find(key);
+  return value ? std::get_if<T>(value) : nullptr;
+}
+
+int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+  const int* value = FindAs<int>(key);
+  return value ? *value : defaultValue;
+}
+
+float SqliteKeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+  const float* value = FindAs<float>(key);
+  return value ? *value : defaultValue;
+}
+
+std::string SqliteKeyValueStore::GetString(std::string_view key,
+                                           std::string_view defaultValue) const {
+  const std::string* value = FindAs<std::string>(key);
+  return value ? *value : std::string(defaultValue);
+}
+
+const std::string* SqliteKeyValueStore::FindString(std::string_view key) const {
+  return FindAs<std::string>(key);
+}
+
+void SqliteKeyValueStore::Tick(double realSeconds) {
+  if (table_.HasChanges()) {
+    if (!pendingSinceSeconds_) pendingSinceSeconds_ = lastTickSeconds_.value_or(realSeconds);
+    if (realSeconds - *pendingSinceSeconds_ >= kCommitIntervalSeconds) Commit();
+  }
+  lastTickSeconds_ = realSeconds;
+}
+
+void SqliteKeyValueStore::Commit() {
+  // After a failure this also makes Tick retry one interval later rather than every frame.
+  pendingSinceSeconds_.reset();
+  if (!table_.HasChanges()) return;
+  if (database_) {
+    try {
+      database_->WriteChanges(table_);
+    } catch (const std::exception& error) {
+      // Reported once per run of failures; the changes stay pending and are retried.
+      if (!lastCommitFailed_) {
+        log::Error("save file " + file_.string() + " could not be written (" + error.what() +
+                   "); will retry");
+      }
+      lastCommitFailed_ = true;
+      return;
+    }
+  }
+  lastCommitFailed_ = false;
+  table_.MarkCommitted();
+}
+
+}  // namespace engine
