@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 World* currentWorld = nullptr;
 
-// A frame longer than this is treated as this long, so a stall (a debugger, a dragged window)
-// does not fire a burst of physics steps.
+// For game time a frame longer than this counts as this long, so a stall (a debugger, a dragged
+// window) does not fire a burst of physics steps. Real time always counts in full.
 constexpr int64_t kMaxFrameMicros = 333'333;
 constexpr int kMaxFixedStepsPerFrame = 64;
 
@@ -125,7 +125,7 @@ void World::RunPendingStarts() {
 // ---------------------------------------------------------------- frame loop
 
 void World::Frame(int64_t realMicros) {
-  const int64_t gameDelta = Time::Driver::BeginFrame(std::clamp<int64_t>(realMicros, 0, kMaxFrameMicros));
+  const int64_t gameDelta = Time::Driver::BeginFrame(std::max<int64_t>(realMicros, 0), kMaxFrameMicros);
   fixedAccumulator_ += gameDelta;
   const int64_t step = Time::fixedStepMicros();
   int steps = 0;

@@ -27,6 +27,13 @@ namespace engine {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
+// An engine service that lives as long as its world (the physics world, the renderer). Created
+// on first use through World::GetModule and destroyed after every scene has been unloaded.
+class WorldModule {
+ public:
+  virtual ~WorldModule() = default;
+};
+
 // A background scene load. The scene is built at the end of the frame after the request and
 // waits there (progress 0.9) until allowSceneActivation is set; it goes live at the end of the
 // next frame after that.
@@ -85,6 +92,22 @@ class World {
   void AddFixedStepHook(Hook hook) { fixedStepHooks_.push_back(std::move(hook)); }
   void AddFrameHook(Hook hook) { frameHooks_.push_back(std::move(hook)); }
 
+  template <class T>
+  T& GetModule() {
+    for (auto& m : modules_) {
+      if (auto* typed = dynamic_cast<T*>(m.get())) return *typed;
+    }
+    modules_.push_back(std::make_unique<T>(*this));
+    return static_cast<T&>(*modules_.back());
+  }
+  template <class T>
+  T* FindModule() const {
+    for (auto& m : modules_) {
+      if (auto* typed = dynamic_cast<T*>(m.get())) return typed;
+    }
+    return nullptr;
+  }
+
   RoutineScheduler& routines() { return routines_; }
   std::size_t liveComponentCount() const { return live_.size(); }
 
@@ -122,6 +145,8 @@ class World {
   const Registered* FindRegistered(int buildIndex) const;
 
   std::vector<Registered> registered_;
+  // Declared first so that it is destroyed last, after the scenes that use it.
+  std::vector<std::unique_ptr<WorldModule>> modules_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   int requestedScene_ = -1;

@@ -36,9 +36,10 @@ int64_t Time::fixedStepMicros() { return state.fixedStep; }
 
 void Time::Driver::Reset() { state = State{}; }
 
-int64_t Time::Driver::BeginFrame(int64_t realMicros) {
+int64_t Time::Driver::BeginFrame(int64_t realMicros, int64_t maxGameFrameMicros) {
   state.realDelta = realMicros;
-  state.gameDelta = std::llround(static_cast<double>(realMicros) * state.scale);
+  const int64_t counted = realMicros < maxGameFrameMicros ? realMicros : maxGameFrameMicros;
+  state.gameDelta = std::llround(static_cast<double>(counted) * state.scale);
   state.realNow += state.realDelta;
   state.gameNow += state.gameDelta;
   ++state.frames;

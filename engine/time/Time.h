@@ -33,8 +33,9 @@ class Time {
   // Engine side: the frame loop moves the clocks. Not for game code.
   struct Driver {
     static void Reset();
-    // Advances both clocks by one frame of `realMicros` real time; returns the game micros.
-    static int64_t BeginFrame(int64_t realMicros);
+    // Advances both clocks by one frame of `realMicros` real time; game time advances by at
+    // most `maxGameFrameMicros` x timeScale. Returns the game micros of the frame.
+    static int64_t BeginFrame(int64_t realMicros, int64_t maxGameFrameMicros);
     static void EnterFixedStep();
     static void LeaveFixedStep();
   };
