@@ -11,7 +11,7 @@ marbelon_build build
 if [ "${MARBELON_SKIP_SANITIZERS:-0}" != 1 ]; then
   marbelon_build build-asan -DMARBELON_SANITIZE=ON -DMARBELON_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
   echo "== tests under sanitizers"
-  ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
+  ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
 fi
 echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -10,7 +10,7 @@ namespace {
 using Phase = RoutineScheduler::Phase;
 
 Routine::Handle Innermost(Routine::Handle h) {
-  while (h.promise().child && !h.promise().child.done()) h = h.promise().child;
+  while (h.promise().child) h = h.promise().child;
   return h;
 }
 
@@ -90,7 +90,10 @@ void RoutineScheduler::Advance(std::size_t index, bool force, Phase phase) {
     } else if (leaf == entries_[index].root) {
       ended = true;
     } else {
-      leaf = p.parent;  // the nested routine ended: the awaiting one goes on in the same frame
+      // The nested routine ended: the awaiting one goes on in the same frame. Its frame is freed
+      // as soon as the awaiting routine resumes, so forget it first.
+      leaf = p.parent;
+      leaf.promise().child = {};
     }
   }
   Entry& entry = entries_[index];
