@@ -13,6 +13,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* CommandLine::Usage() {
   return "usage: marbelon [options]\n"
+         "       marbelon simulate --help   (the balance simulator)\n"
          "  --headless          run with no window and a virtual clock, as fast as possible\n"
          "  --seconds N         play N seconds of real time, then quit (headless default: 60)\n"
          "  --save FILE         save file (default: $XDG_DATA_HOME/marbelon/save.db)\n"

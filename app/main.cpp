@@ -10,11 +10,13 @@
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/navigation/GameScenes.h"
+#include "sim/SimulateCommand.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 std::atomic<bool> interrupted{false};
@@ -47,6 +49,7 @@ int RunHeadless(engine::World& world, const CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "simulate") return RunSimulateCommand(argc - 1, argv + 1);
   std::string error;
   const auto parsed = CommandLine::Parse(argc, argv, error);
   if (!parsed) {

@@ -1,10 +1,31 @@
 #include "game/navigation/LevelSceneBuilder.h"
 
 #include "engine/core/Content.h"
-#include "engine/ui/Text.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/balls/Ball.h"
+#include "game/balls/BallsSpawner.h"
+#include "game/balls/HallDropParticlesSpawner.h"
+#include "game/balls/UIDropMoneySpawner.h"
+#include "game/bonuses/BoostsController.h"
 #include "game/bonuses/DreamControler.h"
+#include "game/bonuses/GoldBallsController.h"
+#include "game/bonuses/PrestigeController.h"
+#include "game/bonuses/ThreeGoldBallsController.h"
+#include "game/camera/CameraMover.h"
+#include "game/economy/CrossSceneData.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
+#include "game/economy/StarsBarControlle.h"
+#include "game/idle/OnlineRevenueController.h"
+#include "game/machine/LevelController.h"
+#include "game/machine/MecUpgradeController.h"
+#include "game/navigation/HudBuilder.h"
+#include "game/navigation/LevelsBuilder.h"
+#include "game/ui/MenusQueueController.h"
+#include "game/ui/TutorController.h"
+
+#include <nlohmann/json.hpp>
 
 namespace LevelSceneBuilder {
 namespace {
@@ -18,32 +39,89 @@ WalletSettings ReadWalletSettings() {
   const auto data = engine::content::LoadJson("wallet.json");
   if (!data) return settings;
   BigInteger coins;
-  if (BigInteger::TryParse(data->value("startMoneyCoins", std::string("0")), coins)) {
-    settings.startMoney = coins * 100;
-  }
+  if (BigInteger::TryParse(data->value("startMoneyCoins", std::string("0")), coins)) settings.startMoney = coins * 100;
   settings.startGems = data->value("startGems", 0);
   return settings;
 }
 
-engine::Text& Label(engine::Scene& scene, const char* name, engine::Transform& parent) {
-  return scene.CreateObject(name, &parent).AddComponent<engine::Text>();
+// What the chosen level's data file says about its balls and its progress bar.
+struct LevelSettings {
+  float respawnDelay = 1.0f;
+  int progressSegments = 4;
+};
+
+LevelSettings ReadLevelSettings() {
+  const CrossSceneData& session = CrossSceneData::Current();
+  LevelSettings settings;
+  const auto data = engine::content::LoadJson("levels/island" + std::to_string(session.world) + "/level" +
+                                              std::to_string(session.lvl) + ".json");
+  if (!data) return settings;
+  settings.respawnDelay = data->value("respawnDelay", settings.respawnDelay);
+  settings.progressSegments = data->value("progressSegments", settings.progressSegments);
+  return settings;
+}
+
+void Systems(engine::Scene& scene) {
+  auto& systems = scene.CreateObject("Systems");
+  systems.AddComponent<MenusQueueController>();
+  systems.AddComponent<TutorController>();
+  systems.AddComponent<DreamControler>();
+  systems.AddComponent<BoostsController>();
+  systems.AddComponent<PrestigeController>();
+  systems.AddComponent<OnlineRevenueController>();
+  systems.AddComponent<MecUpgradeController>();
+  systems.AddComponent<GoldBallsController>();
+  systems.AddComponent<ThreeGoldBallsController>();
+  systems.AddComponent<CameraMover>();
+  systems.AddComponent<UIDropMoneySpawner>();
+  systems.AddComponent<HallDropParticlesSpawner>();
+}
+
+engine::GameObject& Wallets(engine::Scene& scene) {
+  const WalletSettings settings = ReadWalletSettings();
+  auto& wallets = scene.CreateObject("Wallets");
+  wallets.AddComponent<MoneyController>().startMoney = BigInt(settings.startMoney);
+  wallets.AddComponent<GemsController>().startGems = settings.startGems;
+  wallets.AddComponent<StarsBarControlle>();
+  return wallets;
+}
+
+engine::GameObject& BallTemplate(engine::Scene& scene, engine::Transform& parent, const char* name, bool gold) {
+  auto& ball = scene.CreateObject(name, &parent);
+  ball.SetActive(false);  // templates never play; their copies do
+  ball.tag = "Ball";
+  ball.AddComponent<engine::SphereCollider>().SetRadius(0.18f);
+  auto& body = ball.AddComponent<engine::Rigidbody>();
+  body.SetCollisionDetectionContinuous(true);
+  body.SetAngularDrag(0.2f);
+  auto& b = ball.AddComponent<Ball>();
+  b.gold = gold;
+  if (gold) {
+    ball.AddComponent<BallBonus>();
+    b.defColor = b.color = {1.0f, 0.78f, 0.2f, 1};
+  }
+  return ball;
+}
+
+void Balls(engine::Scene& scene, float respawnDelay) {
+  auto& object = scene.CreateObject("Balls");
+  auto& spawner = object.AddComponent<BallsSpawner>();
+  spawner.respawnDelay = respawnDelay;
+  auto& templates = scene.CreateObject("Templates", &object.transform());
+  spawner.ball = &BallTemplate(scene, templates.transform(), "Ball", false);
+  spawner.goldBall = &BallTemplate(scene, templates.transform(), "GoldBall", true);
 }
 }  // namespace
 
 void Build(engine::Scene& scene) {
-  const WalletSettings settings = ReadWalletSettings();
-  auto& canvas = scene.CreateObject("Canvas");
-  auto& topBar = scene.CreateObject("TopBar", &canvas.transform());
-
-  auto& wallets = scene.CreateObject("Wallets");
-  auto& money = wallets.AddComponent<MoneyController>();
-  money.startMoney = BigInt(settings.startMoney);
-  money.moneyText = &Label(scene, "MoneyText", topBar.transform());
-  auto& gems = wallets.AddComponent<GemsController>();
-  gems.startGems = settings.startGems;
-  gems.gemsText = &Label(scene, "GemsText", topBar.transform());
-
-  scene.CreateObject("Dream").AddComponent<DreamControler>();
+  const LevelSettings settings = ReadLevelSettings();
+  Systems(scene);
+  auto& levels = scene.CreateObject("LevelController").AddComponent<LevelController>();
+  levels.lvl = CrossSceneData::Current().lvl;
+  LevelsBuilder::Build(scene, levels);
+  engine::GameObject& wallets = Wallets(scene);
+  HudBuilder::Build(scene, wallets, settings.progressSegments);
+  Balls(scene, settings.respawnDelay);
 }
 
 }  // namespace LevelSceneBuilder

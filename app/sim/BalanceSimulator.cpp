@@ -1,0 +1,139 @@
+#include "BalanceSimulator.h"
+
+#include "engine/core/HeadlessRunner.h"
+#include "engine/core/Random.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/balls/BallsSpawner.h"
+#include "game/economy/MoneyController.h"
+#include "game/economy/StarsBarControlle.h"
+#include "game/economy/StringFormats.h"
+#include "game/machine/LevelController.h"
+#include "game/machine/ProgressController.h"
+#include "game/machine/UpgradeButton.h"
+#include "game/machine/UphgradeButtonsController.h"
+#include "game/navigation/GameScenes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+SimulationRow Snapshot(double time, const BigInteger& earnedBefore, double span) {
+  SimulationRow row;
+  row.time = time;
+  if (auto* wallet = MoneyController::instance) {
+    row.money = wallet->money.ToString();
+    row.totalMoney = wallet->totalMoney.ToString();
+    const BigInteger earned = wallet->totalMoney - earnedBefore;
+    row.incomePerSecond = span > 0 ? (earned / static_cast<int64_t>(span)).ToString() : "0";
+  }
+  if (auto* level = LevelController::instance ? LevelController::instance->currLevel : nullptr) {
+    row.partsOpen = level->partsOpen;
+  }
+  if (auto* strip = UphgradeButtonsController::instance) {
+    for (int i = 0; i < strip->buttonsCount && i < static_cast<int>(strip->upgradeButtons.size()); ++i) {
+      row.partLevels.push_back(strip->upgradeButtons[static_cast<std::size_t>(i)]->currLVL);
+    }
+  }
+  row.stars = StarsBarControlle::instance ? StarsBarControlle::instance->currStars.ToString() : "0";
+  row.ballsInPlay = BallsSpawner::instance ? static_cast<int>(BallsSpawner::instance->activeBalls.size()) : 0;
+  return row;
+}
+
+std::unique_ptr<engine::KeyValueStore> OpenStore(const SimulationOptions& options) {
+  return options.saveFile ? engine::KeyValueStore::Open(*options.saveFile) : engine::KeyValueStore::OpenInMemory();
+}
+}  // namespace
+
+SimulationResult RunSimulation(const SimulationOptions& options) {
+  auto store = OpenStore(options);
+  engine::SetStore(store.get());
+  engine::Random::Seed(options.seed);
+  SimulationResult result;
+  {
+    engine::World world;
+    GameScenes::Register(world, {.island = options.island, .level = options.level});
+    engine::HeadlessRunner runner(world, {});
+    world.LoadSceneNow(GameScenes::kLoadingScene);
+    ScriptedPlayer player(options.player);
+    const double frameSeconds = static_cast<double>(runner.frameMicros()) / 1e6;
+    const auto wallStart = std::chrono::steady_clock::now();
+    double now = 0, lastRow = 0;
+    BigInteger earnedAtLastRow;
+    runner.RunFor(options.minutes * 60, [&] {
+      now += frameSeconds;
+      player.Tick(frameSeconds);
+      if (result.secondPartOpenedAt < 0 && LevelController::instance && LevelController::instance->currLevel &&
+          LevelController::instance->currLevel->partsOpen >= 2)
+        result.secondPartOpenedAt = now;
+      if (result.levelCompletedAt < 0 && ProgressController::instance && ProgressController::instance->complete)
+        result.levelCompletedAt = now;
+      if (now - lastRow + 1e-9 < options.rowEverySeconds) return;
+      result.rows.push_back(Snapshot(now, earnedAtLastRow, now - lastRow));
+      if (MoneyController::instance) earnedAtLastRow = MoneyController::instance->totalMoney;
+      lastRow = now;
+    });
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    result.summary = Snapshot(now, BigInteger(0), now);
+    if (ProgressController::instance) result.moneyRequired = ProgressController::instance->RequiredMoney().ToString();
+    world.Quit();
+  }
+  engine::SetStore(nullptr);
+  return result;
+}
+
+namespace {
+std::string Coins(const std::string& hundredths) {
+  BigInteger amount;
+  return BigInteger::TryParse(hundredths, amount) ? StringFormats::FormatBigInt(amount, 3) : hundredths;
+}
+
+std::string Levels(const std::vector<int>& levels) {
+  std::string out;
+  for (int l : levels) out += (out.empty() ? "" : " ") + std::to_string(l);
+  return out;
+}
+}  // namespace
+
+std::string FormatTable(const SimulationResult& result) {
+  std::string out;
+  char line[512];
+  std::snprintf(line, sizeof line, "%8s %10s %10s %6s %7s %10s %6s  %s\n", "time", "money", "earned", "parts",
+                "balls", "income/s", "stars", "part levels");
+  out += line;
+  for (const SimulationRow& r : result.rows) {
+    std::snprintf(line, sizeof line, "%7.0fs %10s %10s %6d %7d %10s %6s  %s\n", r.time, Coins(r.money).c_str(),
+                  Coins(r.totalMoney).c_str(), r.partsOpen, r.ballsInPlay, Coins(r.incomePerSecond).c_str(),
+                  r.stars.c_str(), Levels(r.partLevels).c_str());
+    out += line;
+  }
+  auto at = [](double t) { return t < 0 ? std::string("never") : std::to_string(static_cast<int>(t)) + " s"; };
+  out += "summary: earned " + Coins(result.summary.totalMoney) + " of " + Coins(result.moneyRequired) +
+         " needed, parts open " + std::to_string(result.summary.partsOpen) + ", part 2 opened at " +
+         at(result.secondPartOpenedAt) + ", level completed at " + at(result.levelCompletedAt) + "\n";
+  std::snprintf(line, sizeof line, "simulated %.0f s in %.2f s of wall time (%.0f x)\n", result.summary.time,
+                result.wallSeconds, result.wallSeconds > 0 ? result.summary.time / result.wallSeconds : 0.0);
+  out += line;
+  return out;
+}
+
+namespace {
+nlohmann::json RowJson(const SimulationRow& r) {
+  return {{"time", r.time},           {"money", r.money},   {"totalMoney", r.totalMoney},
+          {"partsOpen", r.partsOpen}, {"partLevels", r.partLevels}, {"incomePerSecond", r.incomePerSecond},
+          {"stars", r.stars},         {"ballsInPlay", r.ballsInPlay}};
+}
+}  // namespace
+
+nlohmann::json ToJson(const SimulationResult& result) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (const SimulationRow& r : result.rows) rows.push_back(RowJson(r));
+  nlohmann::json summary = RowJson(result.summary);
+  summary["moneyRequired"] = result.moneyRequired;
+  summary["secondPartOpenedAt"] = result.secondPartOpenedAt;
+  summary["levelCompletedAt"] = result.levelCompletedAt;
+  summary["wallSeconds"] = result.wallSeconds;
+  return {{"rows", rows}, {"summary", summary}};
+}

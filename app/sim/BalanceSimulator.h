@@ -1,0 +1,47 @@
+#pragma once
+// BalanceSimulator: plays a level headless for a span of time and records how the economy
+// moves: the tool for tuning content/. It starts from a fresh, in-memory save unless a save file
+// is given, so the player's own save is never touched.
+#include "ScriptedPlayer.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SimulationOptions {
+  int island = 1;
+  int level = 1;
+  double minutes = 30;
+  ScriptedPlayerOptions player;
+  std::optional<std::filesystem::path> saveFile;
+  double rowEverySeconds = 60;
+  unsigned long long seed = 20261223;
+};
+
+struct SimulationRow {
+  double time = 0;  // real seconds of play
+  std::string money;
+  std::string totalMoney;
+  int partsOpen = 0;
+  std::vector<int> partLevels;
+  std::string incomePerSecond;  // earned over the last row's span, per second
+  std::string stars;
+  int ballsInPlay = 0;
+};
+
+struct SimulationResult {
+  std::vector<SimulationRow> rows;
+  SimulationRow summary;
+  double wallSeconds = 0;
+  double secondPartOpenedAt = -1;  // real seconds; -1 when it never opened
+  double levelCompletedAt = -1;
+  std::string moneyRequired;
+};
+
+SimulationResult RunSimulation(const SimulationOptions& options);
+
+std::string FormatTable(const SimulationResult& result);
+nlohmann::json ToJson(const SimulationResult& result);

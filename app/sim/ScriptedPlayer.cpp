@@ -1,0 +1,103 @@
+#include "ScriptedPlayer.h"
+
+#include "game/balls/BallsSpeedSpawnController.h"
+#include "game/economy/MoneyController.h"
+#include "game/economy/StarsBarControlle.h"
+#include "game/machine/UpgradeButton.h"
+#include "game/machine/UphgradeButtonsController.h"
+
+#include <cmath>
+
+namespace {
+// A player shops a few times a second, not every frame.
+constexpr double kShoppingInterval = 0.25;
+// Upper bound of levels one upgrade may take, so a single purchase never stalls a frame.
+constexpr int kMaxLevelsPerUpgrade = 2000;
+
+struct Offer {
+  UpgradeButton* button = nullptr;
+  int levels = 0;
+  BigInteger price;
+  BigInteger gain;
+};
+
+// As many levels of `button` as `money` pays for, and what they add to its revenue.
+Offer MaxAffordable(UpgradeButton& button, const BigInteger& money) {
+  Offer offer{&button, 0, BigInteger(0), BigInteger(0)};
+  BigInteger step = button.currPrice;
+  while (offer.levels < kMaxLevelsPerUpgrade && offer.price + step <= money) {
+    offer.price += step;
+    ++offer.levels;
+    step = button.CalculateSumPriceFromToLevel(button.currLVL + offer.levels, button.currLVL + offer.levels + 1);
+  }
+  if (offer.levels > 0) offer.gain = button.CalculateRevenue(button.currLVL + offer.levels) - button.currRevenue;
+  return offer;
+}
+}  // namespace
+
+void ScriptedPlayer::Tick(double realSeconds) {
+  Tap(realSeconds);
+  EarnStars(realSeconds);
+  if (!options_.greedy) return;
+  cooldownLeft_ -= realSeconds;
+  sinceShopping_ += realSeconds;
+  if (sinceShopping_ < kShoppingInterval) return;
+  sinceShopping_ = 0;
+  Shop();
+}
+
+void ScriptedPlayer::Tap(double realSeconds) {
+  if (options_.tapsPerSecond <= 0 || !BallsSpeedSpawnController::instance) return;
+  tapDebt_ += realSeconds * options_.tapsPerSecond;
+  while (tapDebt_ >= 1) {
+    BallsSpeedSpawnController::instance->ClickIncrease();
+    tapDebt_ -= 1;
+  }
+}
+
+void ScriptedPlayer::EarnStars(double realSeconds) {
+  if (options_.starsPerMinute <= 0 || !StarsBarControlle::instance) return;
+  starDebt_ += realSeconds * options_.starsPerMinute / 60.0;
+  if (starDebt_ < 1) return;
+  const double whole = std::floor(starDebt_);
+  starDebt_ -= whole;
+  StarsBarControlle::instance->AddStar(BigInteger(static_cast<int>(whole)));
+}
+
+void ScriptedPlayer::Shop() {
+  while (OpenNextPart()) {
+  }
+  if (cooldownLeft_ <= 0 && BuyBestUpgrade()) cooldownLeft_ = options_.upgradeCooldownSeconds;
+}
+
+bool ScriptedPlayer::OpenNextPart() {
+  auto* strip = UphgradeButtonsController::instance;
+  if (!strip) return false;
+  for (int i = 0; i < strip->buttonsCount && i < static_cast<int>(strip->upgradeButtons.size()); ++i) {
+    UpgradeButton& button = *strip->upgradeButtons[static_cast<std::size_t>(i)];
+    if (button.bought) continue;
+    button.Buy();  // refuses by itself when stars are short or the part before is closed
+    if (!button.bought) return false;
+    ++partsOpened_;
+    return true;
+  }
+  return false;
+}
+
+bool ScriptedPlayer::BuyBestUpgrade() {
+  auto* strip = UphgradeButtonsController::instance;
+  auto* wallet = MoneyController::instance;
+  if (!strip || !wallet) return false;
+  Offer best;
+  for (int i = 0; i < strip->buttonsCount && i < static_cast<int>(strip->upgradeButtons.size()); ++i) {
+    UpgradeButton* button = strip->upgradeButtons[static_cast<std::size_t>(i)];
+    if (!button->bought) continue;
+    Offer offer = MaxAffordable(*button, wallet->money);
+    if (offer.levels > 0 && (!best.button || offer.gain > best.gain)) best = std::move(offer);
+  }
+  if (!best.button) return false;
+  wallet->WithdrawMoney(best.price);
+  best.button->UpgrateFromBar(best.levels, best.price / 100);
+  levelsBought_ += best.levels;
+  return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// ScriptedPlayer: plays a level for the balance simulator: taps at a steady rate, and, when
+// greedy, opens every part it can afford and buys part levels the way the upgrade menu lets a
+// player: one paid upgrade, then a cooldown (30 s of real time) before the next. Each upgrade
+// takes as many levels of one part as the money allows, on the part where they add the most
+// revenue.
+//
+// Stars come to a real player from gold balls and rewards; a simulated player is handed them at
+// `starsPerMinute`, through the star wallet as a reward would.
+
+struct ScriptedPlayerOptions {
+  double tapsPerSecond = 0;
+  bool greedy = false;
+  double starsPerMinute = 0;
+  double upgradeCooldownSeconds = 30;
+};
+
+class ScriptedPlayer {
+ public:
+  explicit ScriptedPlayer(ScriptedPlayerOptions options) : options_(options) {}
+
+  // Called after every frame with the frame's real time.
+  void Tick(double realSeconds);
+
+  int partsOpened() const { return partsOpened_; }
+  long long levelsBought() const { return levelsBought_; }
+
+ private:
+  void Tap(double realSeconds);
+  void EarnStars(double realSeconds);
+  void Shop();
+  bool OpenNextPart();
+  bool BuyBestUpgrade();
+
+  ScriptedPlayerOptions options_;
+  double tapDebt_ = 0;
+  double starDebt_ = 0;
+  double sinceShopping_ = 0;
+  double cooldownLeft_ = 0;
+  int partsOpened_ = 0;
+  long long levelsBought_ = 0;
+};

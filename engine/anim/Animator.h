@@ -1,0 +1,58 @@
+#pragma once
+// engine/anim/Animator: a small animation controller: named states with clip lengths, triggers,
+// bool and float parameters, and the current state's normalised time.
+//
+// A trigger enters the state of the same name at once; the state's normalised time rises from 0
+// and reaches 1 when its clip has played once (it goes on rising past 1, as a clip that holds its
+// last pose does). Clips run on real time by default, so popups close while the game is frozen.
+// Before any trigger the animator sits in its entry state, "Idle", which started when the
+// animator woke. Drawing the poses comes with the drawing module; the game only reads states.
+#include "engine/core/Component.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Animator : public Behaviour<Animator> {
+ public:
+  static constexpr std::size_t kTriggerHistory = 16;
+
+  // Seconds a state's clip lasts, by state name; other states last defaultClipLength.
+  std::vector<std::pair<std::string, float>> clipLengths;
+  float defaultClipLength = 0.25f;
+  bool realTime = true;  // false: clips follow game time and stop while the game is frozen
+
+  void Awake() override;
+
+  void SetTrigger(std::string_view name);
+  void SetBool(std::string_view name, bool value);
+  void SetFloat(std::string_view name, float value);
+  bool GetBool(std::string_view name) const;
+  float GetFloat(std::string_view name) const;
+
+  float GetCurrentStateNormalizedTime() const;
+  const std::string& currentState() const { return state_; }
+  bool IsInState(std::string_view name) const { return state_ == name; }
+
+  // The triggers fired so far, oldest first, at most the last kTriggerHistory of them.
+  std::vector<std::string> RecentTriggers() const;
+  int triggerCount() const { return triggerCount_; }
+
+ private:
+  double Now() const;
+  float ClipLength(std::string_view state) const;
+  float* FindParameter(std::string_view name);
+  const float* FindParameter(std::string_view name) const;
+
+  std::string state_ = "Idle";
+  double stateStart_ = 0;
+  std::vector<std::pair<std::string, float>> parameters_;  // bools are stored as 0 or 1
+  std::array<std::string, kTriggerHistory> history_;        // ring; reuses its strings
+  int triggerCount_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+// engine/physics/Rigidbody: makes its object move under physics.
+//
+// The body's shape is made of the solid colliders on the same object (see Collider.h); a
+// Rigidbody without one falls but touches nothing. Each physics step the body's pose is
+// written to the object's Transform; setting the Transform of a dynamic body yourself
+// teleports it (its velocity is kept).
+//
+// Enabling and disabling (pools): disabling the component or deactivating the object takes
+// the body out of the world at once and clears its velocity and pending forces. Enabling it
+// again puts it back before the next step at the Transform's pose at that moment. Velocities
+// and forces set after enabling are kept, so a pooled ball is reused with:
+//   ball.transform().SetPosition(spawn); ball.SetActive(true); body->SetVelocity(v);
+//
+// Kinematic bodies are moved by game code, not by forces. MovePosition/MoveRotation move one
+// over the next step with the velocity that motion implies, so it pushes what it touches;
+// changing its Transform does the same. Call them from FixedUpdate.
+//
+// Continuous collision detection (for small fast bodies such as balls) needs the body's shape
+// to be a single collider at the centre of mass; on a compound body the flag has no effect.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/ForceMode.h"
+
+namespace engine {
+
+class PhysicsWorld;
+namespace phys {
+class BulletWorld;
+struct BodyRecord;
+}  // namespace phys
+
+class Rigidbody : public Behaviour<Rigidbody> {
+ public:
+  Rigidbody() = default;
+  // A clone copies the settings and starts at rest.
+  Rigidbody(const Rigidbody& other);
+  ~Rigidbody() override;
+
+  float mass() const { return mass_; }
+  void SetMass(float kilograms);  // clamped to at least 1e-4 kg
+
+  bool isKinematic() const { return isKinematic_; }
+  void SetKinematic(bool kinematic);
+
+  bool useGravity() const { return useGravity_; }
+  void SetUseGravity(bool use);
+
+  // Linear and angular drag, per second: each step keeps 1 / (1 + drag · dt) of the velocity.
+  float drag() const { return drag_; }
+  void SetDrag(float drag);
+  float angularDrag() const { return angularDrag_; }
+  void SetAngularDrag(float drag);
+
+  // Local (scaled) space of the object. By default the volume-weighted centre of the solid
+  // colliders; SetCenterOfMass overrides that until ResetCenterOfMass.
+  Vec3 centerOfMass() const;
+  void SetCenterOfMass(Vec3 local);
+  void ResetCenterOfMass();
+
+  bool collisionDetectionContinuous() const { return continuous_; }
+  void SetCollisionDetectionContinuous(bool continuous);
+
+  Vec3 velocity() const;
+  void SetVelocity(Vec3 velocity);
+  Vec3 angularVelocity() const;  // radians per second
+  void SetAngularVelocity(Vec3 velocity);
+
+  void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+  void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+
+  // Kinematic bodies only: the pose the body reaches at the end of the next step.
+  void MovePosition(Vec3 position);
+  void MoveRotation(Quat rotation);
+
+  // The object's pose as the physics world has it (after the last step).
+  Vec3 position() const;
+  Quat rotation() const;
+
+  // A sleeping body costs nothing until something touches it or it is woken.
+  void Sleep();
+  void WakeUp();
+  bool IsSleeping() const;
+
+  void OnEnable() final;
+  void OnDisable() final;
+  void OnDestroy() final;
+
+ private:
+  friend class phys::BulletWorld;
+
+  void SettingsChanged();
+  // The Bullet body, made on first need so that a velocity set before the first step sticks.
+  phys::BodyRecord* EnsureRecord();
+
+  float mass_ = 1.0f;
+  bool isKinematic_ = false;
+  bool useGravity_ = true;
+  float drag_ = 0.0f;
+  float angularDrag_ = 0.05f;
+  bool hasCenterOfMass_ = false;
+  Vec3 centerOfMass_{};
+  bool continuous_ = false;
+  PhysicsWorld* physics_ = nullptr;
+  phys::BodyRecord* record_ = nullptr;
+};
+
+}  // namespace engine

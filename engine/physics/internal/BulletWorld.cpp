@@ -1,0 +1,759 @@
+#include "engine/physics/internal/BulletWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BodyRecord.h"
+#include "engine/physics/internal/BulletAllocator.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderRecord.h"
+#include "engine/physics/internal/EventDispatcher.h"
+#include "engine/physics/internal/ShapeFactory.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::phys {
+namespace {
+
+// Below these speeds (m/s, rad/s) for two seconds a body falls asleep. Bullet's defaults (0.8
+// and 1.0) would freeze a ball rolling slowly along a flat chute.
+constexpr float kSleepLinear = 0.1f;
+constexpr float kSleepAngular = 0.2f;
+constexpr float kMinMass = 1e-4f;
+// Continuous detection engages when a step moves a body more than half its inner radius, and
+// sweeps a sphere slightly inside the shape so that the clamped pose still leaves a contact
+// for the next step to resolve.
+constexpr float kCcdThresholdFraction = 0.5f;
+constexpr float kCcdSweptFraction = 0.9f;
+
+btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+  return 0.5f * (a->getRestitution() + b->getRestitution());
+}
+btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
+  return 0.5f * (a->getFriction() + b->getFriction());
+}
+
+int LayerOf(const GameObject& object) { return std::clamp(object.layer, 0, 31); }
+
+// Stands in for the shape of a Rigidbody with no solid collider. Shared and never destroyed:
+// it holds no state, and bodies may outlive any owner we could give it.
+btEmptyShape& EmptyShape() {
+  static btEmptyShape* shape = new btEmptyShape();
+  return *shape;
+}
+
+bool Near(Vec3 a, Vec3 b) { return (a - b).Length() <= 1e-6f; }
+
+struct SteppingGuard {
+  bool& flag;
+  explicit SteppingGuard(bool& f) : flag(f) { flag = true; }
+  ~SteppingGuard() { flag = false; }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- set-up and teardown
+
+BulletWorld::BulletWorld() : dampingStep_(Time::fixedDeltaTime()) {
+  BulletAllocator::Install();
+  // Process-wide in Bullet; averaging is what PhysicsMaterial promises.
+  gCalculateCombinedRestitutionCallback = &AverageRestitution;
+  gCalculateCombinedFrictionCallback = &AverageFriction;
+  EmptyShape();
+  config_ = std::make_unique<btDefaultCollisionConfiguration>();
+  dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                        config_.get());
+  dynamics_->setGravity(ToBt(gravity_));
+  // Static objects never move without us knowing (a move makes them kinematic), so only
+  // active objects need their broadphase boxes refreshed each step.
+  dynamics_->setForceUpdateAllAabbs(false);
+  broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+}
+
+BulletWorld::~BulletWorld() {
+  // Components normally release themselves first (scenes unload before modules go); whatever
+  // is left is taken out of Bullet before Bullet goes.
+  for (auto& r : colliderRecords_) {
+    if (r->inWorld) dynamics_->removeRigidBody(r->standalone.get());
+    if (r->owner) {
+      r->owner->record_ = nullptr;
+      r->owner->physics_ = nullptr;
+    }
+  }
+  for (auto& b : bodyRecords_) {
+    if (b->inWorld) dynamics_->removeRigidBody(b->body.get());
+    if (b->owner) {
+      b->owner->record_ = nullptr;
+      b->owner->physics_ = nullptr;
+    }
+  }
+  bodyRecords_.clear();
+  colliderRecords_.clear();
+  dynamics_.reset();
+  solver_.reset();
+  broadphase_.reset();
+  dispatcher_.reset();
+  config_.reset();
+}
+
+void BulletWorld::SetGravity(Vec3 gravity) {
+  gravity_ = gravity;
+  dynamics_->setGravity(ToBt(gravity));
+  // Bullet updates awake bodies only; sleeping and pooled ones need it too.
+  for (auto& b : bodyRecords_) {
+    ApplyMotion(*b);
+    if (b->inWorld) b->body->activate(true);
+  }
+}
+
+void BulletWorld::SetLayerCollisionIgnored(int layerA, int layerB, bool ignore) {
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+    log::Error("IgnoreLayerCollision: layers are 0..31");
+    return;
+  }
+  if (filter_.IsIgnored(layerA, layerB) == ignore) return;
+  filter_.SetIgnored(layerA, layerB, ignore);
+  matrixDirty_ = true;
+}
+
+bool BulletWorld::IsLayerCollisionIgnored(int layerA, int layerB) const {
+  if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+  return filter_.IsIgnored(layerA, layerB);
+}
+
+// ---------------------------------------------------------------- the step
+
+void BulletWorld::Step(float dt) {
+  if (stepping_) {
+    log::Error("PhysicsWorld::Step called from a physics callback; ignored");
+    return;
+  }
+  if (dt <= 0.0f) return;
+  SteppingGuard guard(stepping_);
+  if (dt != dampingStep_) {
+    dampingStep_ = dt;
+    for (auto& b : bodyRecords_) ApplyMotion(*b);
+  }
+  CheckForChanges();
+  Flush();
+  PushPoses();
+  // A variable step of exactly dt: one internal step, no interpolation.
+  dynamics_->stepSimulation(dt, 0, dt);
+  PullPoses();
+  boundsStale_ = true;
+  ++steps_;
+  tracker_.Update(*dispatcher_);
+  EventDispatcher::Dispatch(tracker_);
+}
+
+void BulletWorld::PrepareForQuery() {
+  Flush();
+  if (boundsStale_) {
+    // The boxes were last computed before the step moved the bodies.
+    dynamics_->updateAabbs();
+    boundsStale_ = false;
+  }
+}
+
+void BulletWorld::CheckForChanges() {
+  for (BodyRecord* b : bodies_) {
+    const GameObject& object = b->owner->gameObject();
+    const bool rescaled = object.transform().localScale != b->localScaleBuilt;
+    if (rescaled) QueueCollidersOf(object);
+    if (rescaled || LayerOf(object) != b->proxy.layer) QueueBody(*b);
+  }
+  for (ColliderRecord* s : standalone_) {
+    const GameObject& object = s->owner->gameObject();
+    if (LayerOf(object) != s->placedLayer) {
+      Queue(*s);
+    } else if (object.transform().lossyScale() != s->lastScale) {
+      s->shapeDirty = true;
+      Queue(*s);
+    }
+  }
+}
+
+void BulletWorld::PushPoses() {
+  for (ColliderRecord* s : standalone_) {
+    const Transform& t = s->owner->transform();
+    const Vec3 position = t.position();
+    const Quat rotation = t.rotation();
+    if (position == s->lastPosition && rotation == s->lastRotation) continue;
+    if (!s->standalone->isKinematicObject()) Promote(*s);
+    // The interpolation pose still holds the previous one: Bullet derives the velocity of
+    // the move from the two, and that is what pushes the bodies it touches.
+    s->standalone->setWorldTransform(ToBt(t.TransformPoint(s->owner->center()), rotation));
+    s->standalone->activate(true);
+    s->lastPosition = position;
+    s->lastRotation = rotation;
+  }
+  for (BodyRecord* b : bodies_) {
+    const Transform& t = b->owner->transform();
+    btRigidBody& body = *b->body;
+    if (b->kinematic) {
+      const bool moving = b->hasMovePosition || b->hasMoveRotation;
+      const Vec3 position = moving ? (b->hasMovePosition ? b->movePosition : b->lastWorldPosition) : t.position();
+      const Quat rotation = moving ? (b->hasMoveRotation ? b->moveRotation : b->lastWorldRotation) : t.rotation();
+      if (position == b->lastWorldPosition && rotation == b->lastWorldRotation) continue;
+      body.setWorldTransform(ToBt(position + rotation * b->centerOfMass, rotation));
+      body.activate(true);
+      b->lastWorldPosition = position;
+      b->lastWorldRotation = rotation;
+      continue;
+    }
+    if (t.localPosition != b->writtenPosition || t.localRotation != b->writtenRotation) {
+      // Game code moved the object: a teleport, velocity kept.
+      const Vec3 position = t.position();
+      const Quat rotation = t.rotation();
+      body.setCenterOfMassTransform(ToBt(position + rotation * b->centerOfMass, rotation));
+      body.activate(true);
+      b->writtenPosition = t.localPosition;
+      b->writtenRotation = t.localRotation;
+    }
+    b->velocityBeforeStep = FromBt(body.getLinearVelocity());
+    b->activeBeforeStep = body.isActive();
+  }
+}
+
+void BulletWorld::PullPoses() {
+  for (BodyRecord* b : bodies_) {
+    Transform& t = b->owner->transform();
+    if (b->kinematic) {
+      if (!b->hasMovePosition && !b->hasMoveRotation) continue;
+      t.SetPosition(b->lastWorldPosition);
+      t.SetRotation(b->lastWorldRotation);
+      b->hasMovePosition = b->hasMoveRotation = false;
+      // Read back, so that rounding through a parent does not look like a move next step.
+      b->lastWorldPosition = t.position();
+      b->lastWorldRotation = t.rotation();
+      continue;
+    }
+    const btRigidBody& body = *b->body;
+    if (!b->activeBeforeStep && !body.isActive()) continue;  // asleep throughout: not moved
+    const btTransform& xf = body.getWorldTransform();
+    const Quat rotation = FromBt(xf.getRotation());
+    t.SetPosition(FromBt(xf.getOrigin()) - rotation * b->centerOfMass);
+    t.SetRotation(rotation);
+    b->writtenPosition = t.localPosition;
+    b->writtenRotation = t.localRotation;
+  }
+}
+
+// ---------------------------------------------------------------- colliders
+
+ColliderRecord& BulletWorld::RecordFor(Collider& collider) {
+  if (collider.record_) return *collider.record_;
+  ColliderRecord* r = nullptr;
+  if (!freeColliderRecords_.empty()) {
+    r = freeColliderRecords_.back();
+    freeColliderRecords_.pop_back();
+    r->Reset();
+  } else {
+    colliderRecords_.push_back(std::make_unique<ColliderRecord>());
+    r = colliderRecords_.back().get();
+  }
+  r->owner = &collider;
+  r->id = nextId_++;
+  collider.record_ = r;
+  return *r;
+}
+
+void BulletWorld::EnableCollider(Collider& collider) {
+  ColliderRecord& r = RecordFor(collider);
+  if (r.active) return;
+  r.active = true;
+  Queue(r);
+}
+
+void BulletWorld::DisableCollider(Collider& collider) {
+  ColliderRecord* r = collider.record_;
+  if (!r || !r->active) return;
+  r->active = false;
+  ++r->generation;  // pairs recorded with it are over
+  if (r->inWorld) RemoveStandalone(*r);
+  Unhost(*r);
+}
+
+void BulletWorld::DestroyCollider(Collider& collider) {
+  DisableCollider(collider);
+  ColliderRecord* r = collider.record_;
+  if (!r) return;
+  if (r->queued) std::erase(dirtyColliders_, r);
+  r->standalone.reset();
+  r->shape.reset();
+  r->meshArray.reset();
+  r->owner = nullptr;
+  ++r->generation;
+  ++r->incarnation;
+  collider.record_ = nullptr;
+  freeColliderRecords_.push_back(r);
+}
+
+void BulletWorld::ColliderChanged(Collider& collider, Change change) {
+  ColliderRecord* r = collider.record_;
+  if (!r) return;
+  switch (change) {
+    case Change::Shape: r->shapeDirty = true; break;
+    case Change::Trigger: break;
+    case Change::Material: ApplyMaterial(*r); return;
+  }
+  if (r->active) Queue(*r);
+}
+
+void BulletWorld::Queue(ColliderRecord& record) {
+  if (record.queued) return;
+  record.queued = true;
+  dirtyColliders_.push_back(&record);
+}
+
+void BulletWorld::QueueBody(BodyRecord& body) {
+  if (body.queued) return;
+  body.queued = true;
+  dirtyBodies_.push_back(&body);
+}
+
+void BulletWorld::QueueCollidersOf(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    auto* collider = dynamic_cast<Collider*>(component.get());
+    if (collider && collider->record_ && collider->record_->active) Queue(*collider->record_);
+  }
+}
+
+BodyRecord* BulletWorld::LiveBodyOn(const GameObject& object) const {
+  for (const auto& component : object.components()) {
+    auto* rb = dynamic_cast<Rigidbody*>(component.get());
+    if (rb && rb->record_ && rb->record_->active) return rb->record_;
+  }
+  return nullptr;
+}
+
+bool BulletWorld::ParentHasLiveBody(const GameObject& object) const {
+  for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+    if (LiveBodyOn(t->gameObject())) return true;
+  }
+  return false;
+}
+
+void BulletWorld::Flush() {
+  if (matrixDirty_) Refile();
+  // Colliders first: where they go decides which bodies need rebuilding.
+  for (std::size_t i = 0; i < dirtyColliders_.size(); ++i) {
+    ColliderRecord* r = dirtyColliders_[i];
+    r->queued = false;
+    if (r->active && r->owner) Place(*r);
+  }
+  dirtyColliders_.clear();
+  for (std::size_t i = 0; i < dirtyBodies_.size(); ++i) {
+    BodyRecord* b = dirtyBodies_[i];
+    b->queued = false;
+    if (b->active) RebuildBody(*b);
+  }
+  dirtyBodies_.clear();
+}
+
+void BulletWorld::Refile() {
+  // Group and mask are read when an object enters the broadphase, and pairs already made stay:
+  // every object goes out and in again.
+  matrixDirty_ = false;
+  for (ColliderRecord* s : standalone_) {
+    dynamics_->removeRigidBody(s->standalone.get());
+    dynamics_->addRigidBody(s->standalone.get(), PairFilter::GroupOf(s->placedLayer), filter_.MaskOf(s->placedLayer));
+  }
+  for (BodyRecord* b : bodies_) {
+    dynamics_->removeRigidBody(b->body.get());
+    dynamics_->addRigidBody(b->body.get(), PairFilter::GroupOf(b->proxy.layer), filter_.MaskOf(b->proxy.layer));
+  }
+}
+
+void BulletWorld::Place(ColliderRecord& r) {
+  Collider& collider = *r.owner;
+  const GameObject& object = collider.gameObject();
+  BodyRecord* body = LiveBodyOn(object);
+  const bool host = body && !collider.isTrigger();
+  // Bullet cannot move a triangle mesh dynamically; its hull stands in.
+  const bool forceConvex = host && !body->owner->isKinematic();
+  const Vec3 scale = object.transform().lossyScale();
+  bool rebuild = r.shapeDirty || !r.shape || scale != r.builtScale;
+  if (collider.shape() == Collider::Shape::Mesh) {
+    const auto& mesh = static_cast<const MeshCollider&>(collider);
+    if (forceConvex && !mesh.convex() && !r.warnedAboutConcave) {
+      r.warnedAboutConcave = true;
+      log::Warning(collider.DescribeForLog() + ": a triangle mesh cannot move dynamically; its convex hull is used");
+    }
+    const bool wantHull = mesh.convex() || forceConvex;
+    if (r.shape && !mesh.vertices().empty() && r.convexShape != wantHull) rebuild = true;
+  }
+  if (rebuild) BuildShape(r, scale, forceConvex);
+
+  if (host) {
+    if (r.inWorld) RemoveStandalone(r);
+    if (r.hosted && r.body != body) Unhost(r);
+    r.hosted = true;
+    r.body = body;
+    QueueBody(*body);
+    return;
+  }
+  if (r.hosted) Unhost(r);
+  r.body = body;  // a trigger follows its object's body; null for a static collider
+  if (!body && ParentHasLiveBody(object)) {
+    if (!r.warnedAboutParent) {
+      r.warnedAboutParent = true;
+      log::Warning(collider.DescribeForLog() +
+                   ": colliders on children of a Rigidbody are not part of it; this one is left out");
+    }
+    if (r.inWorld) RemoveStandalone(r);
+    return;
+  }
+  PlaceStandalone(r, collider.isTrigger() ? (body ? Role::BodyTrigger : Role::Trigger) : Role::Static);
+}
+
+void BulletWorld::BuildShape(ColliderRecord& r, Vec3 scale, bool forceConvex) {
+  // Nothing in Bullet may still hold the old shape when it goes.
+  if (r.inWorld) RemoveStandalone(r);
+  if (r.hosted && r.body) {
+    if (r.body->inWorld) RemoveBody(*r.body);
+    QueueBody(*r.body);
+  }
+  ShapeFactory::Build(*r.owner, scale, forceConvex, r);
+  r.shapeSerial = nextShapeSerial_++;
+  if (r.standalone) r.standalone->setCollisionShape(r.shape.get());
+}
+
+void BulletWorld::Unhost(ColliderRecord& r) {
+  if (r.hosted && r.body) {
+    if (r.body->inWorld) RemoveBody(*r.body);
+    QueueBody(*r.body);
+  }
+  r.hosted = false;
+  r.body = nullptr;
+}
+
+void BulletWorld::PlaceStandalone(ColliderRecord& r, Role role) {
+  Collider& collider = *r.owner;
+  const GameObject& object = collider.gameObject();
+  const int layer = LayerOf(object);
+  if (r.inWorld && r.proxy.role == role && r.placedLayer == layer &&
+      r.standalone->getCollisionShape() == r.shape.get()) {
+    ApplyMaterial(r);
+    return;
+  }
+  if (r.inWorld) RemoveStandalone(r);
+  if (!r.standalone) {
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, r.shape.get());
+    r.standalone = std::make_unique<btRigidBody>(info);
+  }
+  btRigidBody& body = *r.standalone;
+  body.setCollisionShape(r.shape.get());
+  r.proxy = ProxyInfo{role, layer, &object, nullptr, &r};
+  body.setUserPointer(&r.proxy);
+  const bool kinematic = role == Role::BodyTrigger || r.moved;
+  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  flags |= kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+  if (r.proxy.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  body.setCollisionFlags(flags);
+  ApplyMaterial(r);
+
+  const Transform& t = collider.transform();
+  const Vec3 position = t.position();
+  const Quat rotation = t.rotation();
+  const btTransform xf = ToBt(t.TransformPoint(collider.center()), rotation);
+  body.setWorldTransform(xf);
+  body.setInterpolationWorldTransform(xf);
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+  body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+  r.lastPosition = position;
+  r.lastRotation = rotation;
+  r.lastScale = t.lossyScale();
+  r.placedLayer = layer;
+  dynamics_->addRigidBody(&body, PairFilter::GroupOf(layer), filter_.MaskOf(layer));
+  if (kinematic) body.activate(true);
+  r.inWorld = true;
+  r.listIndex = static_cast<int>(standalone_.size());
+  standalone_.push_back(&r);
+}
+
+void BulletWorld::RemoveStandalone(ColliderRecord& r) {
+  dynamics_->removeRigidBody(r.standalone.get());
+  ColliderRecord* last = standalone_.back();
+  standalone_[static_cast<std::size_t>(r.listIndex)] = last;
+  last->listIndex = r.listIndex;
+  standalone_.pop_back();
+  r.listIndex = -1;
+  r.inWorld = false;
+}
+
+void BulletWorld::Promote(ColliderRecord& r) {
+  // Bullet keeps static and moving objects in separate lists: out and in again, once.
+  btRigidBody& body = *r.standalone;
+  dynamics_->removeRigidBody(&body);
+  body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                         btCollisionObject::CF_KINEMATIC_OBJECT);
+  dynamics_->addRigidBody(&body, PairFilter::GroupOf(r.placedLayer), filter_.MaskOf(r.placedLayer));
+  r.moved = true;
+}
+
+void BulletWorld::ApplyMaterial(ColliderRecord& r) {
+  if (!r.owner) return;
+  const PhysicsMaterial& m = r.owner->material();
+  if (r.standalone) {
+    r.standalone->setFriction(m.friction);
+    r.standalone->setRestitution(m.bounciness);
+  }
+  // A body has one surface: its first collider's.
+  if (r.hosted && r.body && !r.body->children.empty() && r.body->children.front() == &r) {
+    r.body->body->setFriction(m.friction);
+    r.body->body->setRestitution(m.bounciness);
+  }
+}
+
+// ---------------------------------------------------------------- rigidbodies
+
+BodyRecord& BulletWorld::RecordFor(Rigidbody& rb) {
+  if (rb.record_) return *rb.record_;
+  auto record = std::make_unique<BodyRecord>();
+  record->owner = &rb;
+  const float mass = rb.isKinematic_ ? 0.0f : std::max(rb.mass_, kMinMass);
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &EmptyShape(), btVector3(mass, mass, mass));
+  info.m_linearSleepingThreshold = kSleepLinear;
+  info.m_angularSleepingThreshold = kSleepAngular;
+  record->body = std::make_unique<btRigidBody>(info);
+  rb.record_ = record.get();
+  bodyRecords_.push_back(std::move(record));
+  return *rb.record_;
+}
+
+void BulletWorld::EnableRigidbody(Rigidbody& rb) {
+  BodyRecord& b = RecordFor(rb);
+  if (b.active) return;
+  b.active = true;
+  QueueBody(b);
+  QueueCollidersOf(rb.gameObject());  // they may now be part of this body
+}
+
+void BulletWorld::DisableRigidbody(Rigidbody& rb) {
+  BodyRecord* b = rb.record_;
+  if (!b || !b->active) return;
+  b->active = false;
+  if (b->inWorld) RemoveBody(*b);
+  btRigidBody& body = *b->body;
+  body.setLinearVelocity(btVector3(0, 0, 0));
+  body.setAngularVelocity(btVector3(0, 0, 0));
+  body.clearForces();
+  b->hasMovePosition = b->hasMoveRotation = false;
+  // Its colliders stay where they are until placed again: static, or gone with the object.
+  for (const auto& component : rb.gameObject().components()) {
+    auto* collider = dynamic_cast<Collider*>(component.get());
+    if (!collider || !collider->record_ || collider->record_->body != b) continue;
+    collider->record_->hosted = false;
+    collider->record_->body = nullptr;
+    if (collider->record_->active) Queue(*collider->record_);
+  }
+}
+
+void BulletWorld::DestroyRigidbody(Rigidbody& rb) {
+  DisableRigidbody(rb);
+  BodyRecord* b = rb.record_;
+  if (!b) return;
+  if (b->queued) std::erase(dirtyBodies_, b);
+  rb.record_ = nullptr;
+  std::erase_if(bodyRecords_, [&](const auto& p) { return p.get() == b; });
+}
+
+void BulletWorld::RigidbodyRebuild(Rigidbody& rb) {
+  BodyRecord* b = rb.record_;
+  if (!b) return;
+  b->shapeDirty = true;
+  b->settingsDirty = true;
+  if (!b->active) return;
+  QueueBody(*b);
+  QueueCollidersOf(rb.gameObject());  // a mesh may need its hull, or no longer
+}
+
+void BulletWorld::RigidbodyMotionChanged(Rigidbody& rb) {
+  if (rb.record_) ApplyMotion(*rb.record_);
+}
+
+void BulletWorld::RebuildBody(BodyRecord& b) {
+  const GameObject& object = b.owner->gameObject();
+  scratchChildren_.clear();
+  scratchSerials_.clear();
+  for (const auto& component : object.components()) {
+    auto* collider = dynamic_cast<Collider*>(component.get());
+    if (!collider || !collider->record_) continue;
+    ColliderRecord& r = *collider->record_;
+    if (r.active && r.hosted && r.body == &b) {
+      scratchChildren_.push_back(&r);
+      scratchSerials_.push_back(r.shapeSerial);
+    }
+  }
+  const bool shapeChanged = b.shapeDirty || scratchChildren_ != b.children || scratchSerials_ != b.childSerials ||
+                            object.transform().localScale != b.localScaleBuilt;
+  if (!shapeChanged && !b.settingsDirty && b.inWorld && b.proxy.layer == LayerOf(object)) return;
+  if (b.inWorld) RemoveBody(b);
+  if (shapeChanged || b.settingsDirty) {
+    BuildBodyShape(b);
+    ApplySettings(b);
+  }
+  b.shapeDirty = false;
+  b.settingsDirty = false;
+  AddBody(b);
+}
+
+void BulletWorld::BuildBodyShape(BodyRecord& b) {
+  const Rigidbody& rb = *b.owner;
+  const Transform& t = rb.transform();
+  b.children = scratchChildren_;
+  b.childSerials = scratchSerials_;
+  b.localScaleBuilt = t.localScale;
+  const Vec3 scale = t.lossyScale();
+
+  Vec3 com{};
+  if (rb.hasCenterOfMass_) {
+    com = Vec3::Scale(rb.centerOfMass_, scale);
+  } else {
+    float total = 0.0f;
+    for (const ColliderRecord* r : b.children) {
+      com += Vec3::Scale(r->owner->center(), scale) * r->volume;
+      total += r->volume;
+    }
+    if (total > 0.0f) com *= 1.0f / total;
+  }
+  b.centerOfMass = com;
+
+  // The old compound goes only once the body holds the new shape.
+  std::unique_ptr<btCompoundShape> old = std::move(b.compound);
+  btCollisionShape* shape = &EmptyShape();
+  b.convexShape = false;
+  b.innerRadius = 0.0f;
+  if (b.children.size() == 1 && Near(Vec3::Scale(b.children[0]->owner->center(), scale), com)) {
+    shape = b.children[0]->shape.get();
+    b.convexShape = b.children[0]->convexShape;
+    b.innerRadius = b.children[0]->innerRadius;
+  } else if (!b.children.empty()) {
+    b.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children.size()));
+    for (const ColliderRecord* r : b.children) {
+      btTransform local;
+      local.setIdentity();
+      local.setOrigin(ToBt(Vec3::Scale(r->owner->center(), scale) - com));
+      b.compound->addChildShape(local, r->shape.get());
+    }
+    shape = b.compound.get();
+  }
+  b.body->setCollisionShape(shape);
+  old.reset();
+}
+
+void BulletWorld::ApplySettings(BodyRecord& b) {
+  const Rigidbody& rb = *b.owner;
+  btRigidBody& body = *b.body;
+  b.kinematic = rb.isKinematic_;
+  if (b.kinematic) {
+    body.setMassProps(0.0f, btVector3(0, 0, 0));
+  } else {
+    // Children share the mass by volume; each adds its own inertia and, off the centre of
+    // mass, the parallel-axis term (the cross terms are left out).
+    const float mass = std::max(rb.mass_, kMinMass);
+    float totalVolume = 0.0f;
+    for (const ColliderRecord* r : b.children) totalVolume += r->volume;
+    btVector3 inertia(0, 0, 0);
+    for (const ColliderRecord* r : b.children) {
+      const float share = totalVolume > 0.0f ? mass * r->volume / totalVolume
+                                             : mass / static_cast<float>(b.children.size());
+      btVector3 own(0, 0, 0);
+      if (r->convexShape) r->shape->calculateLocalInertia(share, own);
+      const Vec3 d = Vec3::Scale(r->owner->center(), rb.transform().lossyScale()) - b.centerOfMass;
+      inertia += own + share * btVector3(d.y * d.y + d.z * d.z, d.x * d.x + d.z * d.z, d.x * d.x + d.y * d.y);
+    }
+    if (b.children.empty() || inertia.fuzzyZero()) inertia = btVector3(mass, mass, mass) * 0.1f;
+    body.setMassProps(mass, inertia);
+  }
+  // setMassProps marks a zero mass static; the flags are ours to say.
+  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  body.setCollisionFlags(flags);
+  body.updateInertiaTensor();
+  ApplyMotion(b);
+
+  if (rb.continuous_ && !b.kinematic && b.convexShape && b.innerRadius > 0.0f) {
+    body.setCcdMotionThreshold(kCcdThresholdFraction * b.innerRadius);
+    body.setCcdSweptSphereRadius(kCcdSweptFraction * b.innerRadius);
+  } else {
+    body.setCcdMotionThreshold(0.0f);
+    body.setCcdSweptSphereRadius(0.0f);
+  }
+  if (!b.children.empty()) {
+    const PhysicsMaterial& m = b.children.front()->owner->material();
+    body.setFriction(m.friction);
+    body.setRestitution(m.bounciness);
+  }
+}
+
+float BulletWorld::DampingFor(float drag) const {
+  // Bullet keeps (1 - d)^dt of the velocity per step; drag promises 1 / (1 + drag * dt).
+  if (drag <= 0.0f) return 0.0f;
+  const float dt = dampingStep_;
+  return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
+}
+
+void BulletWorld::ApplyMotion(BodyRecord& b) {
+  const Rigidbody& rb = *b.owner;
+  btRigidBody& body = *b.body;
+  body.setDamping(DampingFor(rb.drag_), DampingFor(rb.angularDrag_));
+  if (rb.useGravity_ && !b.kinematic) {
+    body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(ToBt(gravity_));
+  } else {
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(btVector3(0, 0, 0));
+  }
+}
+
+void BulletWorld::AddBody(BodyRecord& b) {
+  const Rigidbody& rb = *b.owner;
+  const Transform& t = rb.transform();
+  const GameObject& object = rb.gameObject();
+  btRigidBody& body = *b.body;
+  const Vec3 position = t.position();
+  const Quat rotation = t.rotation();
+  const btTransform xf = ToBt(position + rotation * b.centerOfMass, rotation);
+  if (b.kinematic) {
+    body.setWorldTransform(xf);
+    body.setInterpolationWorldTransform(xf);
+  } else {
+    body.setCenterOfMassTransform(xf);
+  }
+  b.writtenPosition = t.localPosition;
+  b.writtenRotation = t.localRotation;
+  b.lastWorldPosition = position;
+  b.lastWorldRotation = rotation;
+  const int layer = LayerOf(object);
+  b.proxy = ProxyInfo{b.kinematic ? Role::Kinematic : Role::Dynamic, layer, &object, &b, nullptr};
+  body.setUserPointer(&b.proxy);
+  dynamics_->addRigidBody(&body, PairFilter::GroupOf(layer), filter_.MaskOf(layer));
+  body.activate(true);
+  b.inWorld = true;
+  b.listIndex = static_cast<int>(bodies_.size());
+  bodies_.push_back(&b);
+}
+
+void BulletWorld::RemoveBody(BodyRecord& b) {
+  dynamics_->removeRigidBody(b.body.get());
+  BodyRecord* last = bodies_.back();
+  bodies_[static_cast<std::size_t>(b.listIndex)] = last;
+  last->listIndex = b.listIndex;
+  bodies_.pop_back();
+  b.listIndex = -1;
+  b.inWorld = false;
+}
+
+}  // namespace engine::phys

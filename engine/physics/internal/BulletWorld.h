@@ -1,0 +1,126 @@
+#pragma once
+// engine/physics/internal/BulletWorld: the Bullet world behind a PhysicsWorld, and the
+// bookkeeping that ties colliders and rigidbodies to Bullet objects.
+//
+// Components report their lifecycle here. Leaving the world happens at once; entering it and
+// rebuilding shapes are queued and done by Flush, before the next step or query, so that an
+// object switched off and on in one frame (a pooled ball) costs one re-entry and no rebuild.
+// Bullet objects and records are kept while their components exist, so that re-entry
+// allocates nothing.
+#include "engine/core/Math.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/PairFilter.h"
+#include "engine/physics/internal/ProxyInfo.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Collider;
+class GameObject;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::phys {
+
+struct BodyRecord;
+struct ColliderRecord;
+
+class BulletWorld {
+ public:
+  BulletWorld();
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+  ~BulletWorld();
+
+  btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+
+  Vec3 gravity() const { return gravity_; }
+  void SetGravity(Vec3 gravity);
+  void SetLayerCollisionIgnored(int layerA, int layerB, bool ignore);
+  bool IsLayerCollisionIgnored(int layerA, int layerB) const;
+
+  void Step(float dt);
+  int64_t stepCount() const { return steps_; }
+  // Puts what was enabled or changed in place, and brings broadphase boxes up to date.
+  void PrepareForQuery();
+
+  enum class Change { Shape, Trigger, Material };
+  void EnableCollider(Collider& collider);
+  void DisableCollider(Collider& collider);
+  void DestroyCollider(Collider& collider);
+  void ColliderChanged(Collider& collider, Change change);
+
+  // Creates the body's record (at rest, out of the world) if it has none yet.
+  BodyRecord& RecordFor(Rigidbody& rigidbody);
+  void EnableRigidbody(Rigidbody& rigidbody);
+  void DisableRigidbody(Rigidbody& rigidbody);
+  void DestroyRigidbody(Rigidbody& rigidbody);
+  // Mass, kinematic flag, centre of mass, continuous detection: the body is rebuilt.
+  void RigidbodyRebuild(Rigidbody& rigidbody);
+  // Drag and gravity: applied at once.
+  void RigidbodyMotionChanged(Rigidbody& rigidbody);
+
+ private:
+  ColliderRecord& RecordFor(Collider& collider);
+  BodyRecord* LiveBodyOn(const GameObject& object) const;
+  bool ParentHasLiveBody(const GameObject& object) const;
+  void Queue(ColliderRecord& record);
+  void QueueBody(BodyRecord& body);
+  void QueueCollidersOf(const GameObject& object);
+
+  void Flush();
+  void Refile();
+  void Place(ColliderRecord& record);
+  void BuildShape(ColliderRecord& record, Vec3 scale, bool forceConvex);
+  void PlaceStandalone(ColliderRecord& record, Role role);
+  void RemoveStandalone(ColliderRecord& record);
+  void Unhost(ColliderRecord& record);
+  void Promote(ColliderRecord& record);
+  void ApplyMaterial(ColliderRecord& record);
+
+  void RebuildBody(BodyRecord& body);
+  void BuildBodyShape(BodyRecord& body);
+  void ApplySettings(BodyRecord& body);
+  void ApplyMotion(BodyRecord& body);
+  void AddBody(BodyRecord& body);
+  void RemoveBody(BodyRecord& body);
+  float DampingFor(float drag) const;
+
+  void CheckForChanges();
+  void PushPoses();
+  void PullPoses();
+
+  // Bullet, in the order it is built; torn down in reverse.
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  PairFilter filter_;
+  ContactTracker tracker_;
+
+  std::vector<std::unique_ptr<ColliderRecord>> colliderRecords_;  // every record, pooled
+  std::vector<ColliderRecord*> freeColliderRecords_;
+  std::vector<std::unique_ptr<BodyRecord>> bodyRecords_;
+  std::vector<ColliderRecord*> standalone_;  // standalone colliders in the world
+  std::vector<BodyRecord*> bodies_;          // bodies in the world
+  std::vector<ColliderRecord*> dirtyColliders_;
+  std::vector<BodyRecord*> dirtyBodies_;
+  std::vector<ColliderRecord*> scratchChildren_;
+  std::vector<uint64_t> scratchSerials_;
+
+  Vec3 gravity_{0.0f, -9.81f, 0.0f};
+  float dampingStep_;  // the step length drags were converted for
+  uint32_t nextId_ = 1;
+  uint64_t nextShapeSerial_ = 1;
+  int64_t steps_ = 0;
+  bool matrixDirty_ = false;
+  bool boundsStale_ = false;
+  bool stepping_ = false;
+};
+
+}  // namespace engine::phys

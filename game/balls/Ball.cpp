@@ -1,0 +1,136 @@
+#include "game/balls/Ball.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/time/Routine.h"
+#include "game/balls/BallsSpawner.h"
+#include "game/balls/ForceField.h"
+#include "game/bonuses/GoldBallsController.h"
+#include "game/bonuses/ThreeGoldBallsController.h"
+#include "game/camera/CMController.h"
+#include "game/machine/Hall.h"
+
+namespace {
+// Balls below this height have left the machine.
+constexpr float kFallOutHeight = -30.0f;
+constexpr float kFallCheckSeconds = 2.0f;
+
+bool IsStarBall(const Ball& ball) {
+  return ball.gold && ball.bonus && ball.bonus->goldType == BallBonus::GoldType::Star;
+}
+}  // namespace
+
+void Ball::Awake() {
+  if (!rb) rb = GetComponent<engine::Rigidbody>();
+  if (!bonus) bonus = GetComponent<BallBonus>();
+}
+
+void Ball::OnEnable() {
+  BallsSpawner* spawner = BallsSpawner::instance;
+  if (!gold) {
+    if (rb && transform().parent()) rb->SetVelocity(transform().parent()->forward());
+    if (spawner) spawner->AddActive(*this);
+    if (TryToGold()) return;
+  }
+  StartCoroutine(FallCheck());
+  if (CMController::instance && !CMController::instance->colorsQueue.empty()) {
+    color = CMController::instance->colorsQueue.pop();
+  } else {
+    color = defColor;
+  }
+}
+
+void Ball::OnDisable() {
+  if (BallsSpawner::instance) BallsSpawner::instance->RemoveActive(*this);
+}
+
+bool Ball::TryToGold() {
+  if (gold) return false;
+  if (gold100perc || ThreeGoldBallsController::IsActive()) {
+    TurnGold(BallBonus::GoldType::Gold2P);
+    return true;
+  }
+  if (GoldBallsController::instance && GoldBallsController::instance->CanGold()) {
+    TurnGold(BallBonus::GoldType::Star);
+    return true;
+  }
+  return CoinGoldCheck();
+}
+
+bool Ball::CoinGoldCheck() {
+  const float r = engine::Random::Range(0.0f, 100.0f);
+  if (r <= 2.0f) {
+    TurnGold(BallBonus::GoldType::Gold2P);
+    return true;
+  }
+  if (r <= 10.0f) {
+    TurnGold(BallBonus::GoldType::Gold10P);
+    return true;
+  }
+  return false;
+}
+
+void Ball::TurnGold(BallBonus::GoldType type) {
+  const engine::Vec3 position = transform().position();
+  const engine::Vec3 velocity = rb ? rb->velocity() : engine::Vec3{};
+  ReturnToPool();
+  if (BallsSpawner::instance) BallsSpawner::instance->SpawnNewGoldBall(position, velocity, type);
+}
+
+engine::Routine Ball::FallCheck() {
+  while (true) {
+    co_await engine::WaitForSecondsRealtime(kFallCheckSeconds);
+    if (transform().position().y < kFallOutHeight) {
+      if (IsStarBall(*this) && GoldBallsController::instance) GoldBallsController::instance->FailBall();
+      ReturnToPool();
+      co_return;
+    }
+  }
+}
+
+void Ball::ReturnToPool() {
+  gameObject().SetActive(false);
+  if (!BallsSpawner::instance) return;
+  if (gold) {
+    BallsSpawner::instance->EnqueueGold(gameObject());
+  } else {
+    BallsSpawner::instance->Enqueue(gameObject());
+  }
+}
+
+void Ball::OnTriggerEnter(engine::Collider& other) {
+  if (!gameObject().activeInHierarchy()) return;
+  if (other.CompareTag("Hall")) {
+    DropInto(other, false);
+  } else if (other.CompareTag("FinishHall")) {
+    DropInto(other, true);
+  } else if (other.CompareTag("Force field")) {
+    PushAlongField(other, true);
+  }
+}
+
+void Ball::OnTriggerStay(engine::Collider& other) {
+  if (gameObject().activeInHierarchy() && other.CompareTag("Force Field Stay")) PushAlongField(other, false);
+}
+
+void Ball::DropInto(engine::Collider& hallCollider, bool last) {
+  Hall* hall = hallCollider.GetComponent<Hall>();
+  if (!hall) return;
+  const bool rollsOn = !last && hall->partActiveRequaired && hall->partActiveRequaired->activeInHierarchy();
+  if (rollsOn) {
+    if (!gold) CoinGoldCheck();
+  } else {
+    if (IsStarBall(*this) && GoldBallsController::instance) GoldBallsController::instance->FailBall();
+    ReturnToPool();
+  }
+  // The payment stands whatever became of the ball: it did reach the collector.
+  if (BallsSpawner::instance) BallsSpawner::instance->PayCollector(*hall);
+}
+
+void Ball::PushAlongField(engine::Collider& field, bool once) {
+  auto* forceField = field.GetComponent<ForceField>();
+  if (!forceField || !rb) return;
+  rb->SetVelocity({});
+  const engine::Vec3 push = forceField->Direction() * forceField->force;
+  rb->AddForce(push, once ? engine::ForceMode::Impulse : engine::ForceMode::Force);
+}

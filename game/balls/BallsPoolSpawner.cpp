@@ -1,0 +1,39 @@
+#include "game/balls/BallsPoolSpawner.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/balls/Ball.h"
+#include "game/machine/LevelController.h"
+
+void BallsPoolSpawner::Start() {
+  const Level* level = LevelController::instance ? LevelController::instance->currLevel : nullptr;
+  if (!level || level->levelType != Level::LevelType::Water || !ball) return;
+  for (int i = 0; i < startCount; ++i) {
+    engine::GameObject& copy = engine::Instantiate(*ball, &transform());
+    copy.SetActive(false);
+    queue.push(&copy);
+  }
+}
+
+engine::GameObject& BallsPoolSpawner::Take() {
+  if (!queue.empty()) return *queue.pop();
+  engine::GameObject& copy = engine::Instantiate(*ball, &transform());
+  copy.SetActive(false);
+  return copy;
+}
+
+engine::GameObject& BallsPoolSpawner::SpawnNew(engine::Vec3 position, engine::Vec3 velocity, float drag,
+                                               bool gold, BallBonus::GoldType goldType) {
+  engine::GameObject& next = Take();
+  if (auto* b = next.GetComponent<Ball>()) b->gold = gold;
+  if (auto* bonus = next.GetComponent<BallBonus>()) bonus->goldType = goldType;
+  next.transform().SetPosition(position);
+  next.SetActive(true);
+  if (auto* body = next.GetComponent<engine::Rigidbody>()) {
+    body->SetVelocity(velocity);
+    body->SetDrag(drag);
+  }
+  lastBall = &next;
+  return next;
+}

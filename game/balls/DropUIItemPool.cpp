@@ -1,0 +1,25 @@
+#include "game/balls/DropUIItemPool.h"
+
+#include "engine/core/World.h"
+
+DropUIItemPool::Copies& DropUIItemPool::CopiesOf(const engine::GameObject& templ) {
+  for (Copies& c : copies_) {
+    if (c.templ == &templ) return c;
+  }
+  return copies_.emplace_back(Copies{&templ, {}});
+}
+
+DropUIItem& DropUIItemPool::Take(const engine::GameObject& templ) {
+  Copies& copies = CopiesOf(templ);
+  for (DropUIItem* item : copies.items) {
+    if (!item->gameObject().activeSelf()) return *item;
+  }
+  engine::GameObject& copy = engine::Instantiate(templ, templ.transform().parent());
+  // Fields first, flight on activation: a template left active must not launch its copy here.
+  copy.SetActive(false);
+  DropUIItem* item = copy.GetComponent<DropUIItem>();
+  if (!item) item = &copy.AddComponent<DropUIItem>();
+  item->pooled = true;
+  copies.items.push_back(item);
+  return *item;
+}

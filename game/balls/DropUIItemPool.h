@@ -1,0 +1,24 @@
+#pragma once
+// DropUIItemPool: reusable copies of flying-icon templates. A launch takes the first copy of the
+// template that is inactive (it has landed) or makes a new one next to the template, so a burst
+// of icons costs objects only the first time. The copies belong to the template's scene, as the
+// template does; the pool only remembers them and must not outlive that scene.
+#include "engine/core/GameObject.h"
+#include "game/balls/DropUIItem.h"
+
+#include <vector>
+
+class DropUIItemPool {
+ public:
+  // An inactive icon copied from `templ`, ready for its fields and activation.
+  DropUIItem& Take(const engine::GameObject& templ);
+
+ private:
+  struct Copies {
+    const engine::GameObject* templ;
+    std::vector<DropUIItem*> items;
+  };
+  Copies& CopiesOf(const engine::GameObject& templ);
+
+  std::vector<Copies> copies_;
+};

@@ -1,0 +1,178 @@
+#include "game/navigation/HudBuilder.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/balls/BallsSpeedSpawnController.h"
+#include "game/balls/DropUIItem.h"
+#include "game/bonuses/BoostsAndPrestigeController.h"
+#include "game/economy/GemsController.h"
+#include "game/economy/MoneyController.h"
+#include "game/economy/StarBar.h"
+#include "game/economy/StarsBarControlle.h"
+#include "game/machine/AutoPressButton.h"
+#include "game/machine/BuyParticle.h"
+#include "game/machine/BuyParticlesSpawner.h"
+#include "game/machine/ProgressController.h"
+#include "game/machine/UpgradeButton.h"
+#include "game/machine/UphgradeButtonsController.h"
+
+#include <string>
+
+namespace HudBuilder {
+namespace {
+constexpr int kStripButtons = 8;
+
+engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name) {
+  return scene.CreateObject(name, &parent.transform());
+}
+
+engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const std::string& name) {
+  return Child(scene, parent, name).AddComponent<engine::Text>();
+}
+
+engine::Image& Picture(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                       const std::string& sprite = {}) {
+  auto& image = Child(scene, parent, name).AddComponent<engine::Image>();
+  image.sprite = engine::Sprites::Get(sprite);
+  return image;
+}
+
+void StarBarRows(engine::Scene& scene, engine::GameObject& topBar, StarsBarControlle& stars) {
+  auto& bar = Child(scene, topBar, "StarBar");
+  stars.barParent = &bar.transform();
+  stars.barAnims = &bar.AddComponent<engine::Animator>();
+  for (int id = 0; id < 4; ++id) {
+    auto& row = Child(scene, bar, "Row" + std::to_string(id));
+    auto& starBar = row.AddComponent<StarBar>();
+    starBar.countText = &Label(scene, row, "Count");
+    starBar.starImg = &Picture(scene, row, "Star");
+  }
+  auto& flyer = Child(scene, topBar, "FlyingStar");
+  flyer.SetActive(false);
+  flyer.AddComponent<engine::Image>();
+  flyer.AddComponent<DropUIItem>().type = DropUIItem::Type::Star;
+  stars.flyGem = &flyer;
+  stars.flyStars.assign(4, &flyer);
+  stars.gemSpawnTransform = &Child(scene, topBar, "StarsFrom").transform();
+  stars.gemSpawnRadius = 40;
+  stars.gemTransform = &bar.transform();
+}
+
+void ProgressBar(engine::Scene& scene, engine::GameObject& canvas, int segments) {
+  auto& bar = Child(scene, canvas, "ProgressBar");
+  auto& progress = bar.AddComponent<ProgressController>();
+  progress.fillImg = &Picture(scene, bar, "Fill", "progress_fill");
+  progress.progressText = &Label(scene, bar, "Text");
+  auto& parts = Child(scene, bar, "Segments");
+  progress.partsTransform = &parts.transform();
+  for (int i = 0; i < segments; ++i) {
+    auto& segment = Child(scene, parts, "Segment" + std::to_string(i + 1));
+    auto& look = segment.AddComponent<ProgressPart>();
+    look.open = &Child(scene, segment, "Open");
+    look.current = &Child(scene, segment, "Current");
+    look.closed = &Child(scene, segment, "Closed");
+    look.fillImg = &Picture(scene, *look.current, "Fill", "segment_fill");
+  }
+  auto& popup = Child(scene, canvas, "LevelComplete");
+  popup.SetActive(false);
+  progress.levelUpButt = &popup;
+  progress.gearsObj = &Child(scene, popup, "Gears");
+  progress.firstBar = &Child(scene, popup, "FirstTime");
+  progress.otherBar = &Child(scene, popup, "Again");
+}
+
+void StripButton(engine::Scene& scene, engine::GameObject& strip, int index, bool firstPart) {
+  auto& object = Child(scene, strip, "Part" + std::to_string(index + 1));
+  auto& button = object.AddComponent<UpgradeButton>();
+  if (firstPart) button.currLVL = 1;  // part 1 of a level's first start
+  auto& buyFace = Child(scene, object, "OpenFace");
+  button.buyButt = &buyFace;
+  button.butt = &buyFace.AddComponent<engine::Button>();
+  button.buyButtImg = &buyFace.AddComponent<engine::Image>();
+  button.butt->targetGraphic = button.buyButtImg;
+  auto& press = buyFace.AddComponent<AutoPressButton>();
+  press.onPress.Subscribe([&button] { button.Buy(); });
+  button.butt->onClick.Subscribe([&button] { button.Buy(); });
+  button.autoPressButton = &press;
+  button.enButtImgSprite = engine::Sprites::Get("button_open");
+  button.nEnButtImgSprite = engine::Sprites::Get("button_open_off");
+  button.enCoinsBuyBg = &Child(scene, buyFace, "Affordable");
+  button.notEnCoinsBuyBg = &Child(scene, buyFace, "TooDear");
+  button.buyPriceText = &Label(scene, buyFace, "Price");
+  button.buyPlusRevText = &Label(scene, buyFace, "Revenue");
+  button.icoBuy = &Picture(scene, buyFace, "Icon");
+  auto& upgradeFace = Child(scene, object, "UpgradeFace");
+  button.upgradeButt = &upgradeFace;
+  auto& upgradeButton = upgradeFace.AddComponent<engine::Button>();
+  button.buttImg = &upgradeFace.AddComponent<engine::Image>();
+  upgradeButton.targetGraphic = button.buttImg;
+  upgradeButton.onClick.Subscribe([&button] { button.EnableUpgradeMenu(); });
+  button.activeSprite = engine::Sprites::Get("button_upgrade");
+  button.activePressedSprite = engine::Sprites::Get("button_upgrade_pressed");
+  button.notActiveSprite = engine::Sprites::Get("button_upgrade_off");
+  button.notActivePressedSprite = engine::Sprites::Get("button_upgrade_off_pressed");
+  button.adButtSprite = engine::Sprites::Get("button_free");
+  button.adButtPressedSprite = engine::Sprites::Get("button_free_pressed");
+  button.ico = &Picture(scene, upgradeFace, "Icon");
+  button.plusNextRevenueText = &Label(scene, upgradeFace, "Revenue");
+  button.lvlText = &Label(scene, upgradeFace, "Level");
+  button.lvlProgFillImg = &Picture(scene, upgradeFace, "LevelFill", "level_fill");
+  button.barImg = &Picture(scene, upgradeFace, "Bar");
+  button.activeBarSprite = engine::Sprites::Get("bar_on");
+  button.notActiveBarSprite = engine::Sprites::Get("bar_off");
+  button.freeObj = &Child(scene, upgradeFace, "Free");
+  button.tutorFinger = &Child(scene, object, "Finger");
+  auto& bursts = Child(scene, object, "Bursts");
+  auto& spawner = bursts.AddComponent<BuyParticlesSpawner>();
+  auto& burst = Child(scene, bursts, "Burst");
+  burst.SetActive(false);
+  burst.AddComponent<BuyParticle>().lifeTime = 0.8f;
+  spawner.particle = &burst;
+  button.buyParticleSpawner = &spawner;
+}
+
+void SpeedGauge(engine::Scene& scene, engine::GameObject& canvas, BallsSpeedSpawnController& speed) {
+  auto& gauge = Child(scene, canvas, "SpeedGauge");
+  speed.fillObj = &Child(scene, gauge, "Normal");
+  speed.fillImg = &Picture(scene, *speed.fillObj, "Fill", "speed_fill");
+  speed.autoObj = &Child(scene, gauge, "Auto");
+  speed.autoFillImg = &Picture(scene, *speed.autoObj, "Fill", "speed_fill_auto");
+  speed.autoTimerObj = &Child(scene, gauge, "AutoTimer");
+  speed.autoTimerText = &Label(scene, *speed.autoTimerObj, "Text");
+  speed.adsButt = &Child(scene, gauge, "AutoOffer");
+  speed.adsButt->AddComponent<engine::Button>().onClick.Subscribe([&speed] { speed.EnableAuto(); });
+  speed.tutorFinger = &Child(scene, gauge, "Finger");
+}
+
+void BoostsPopup(engine::Scene& scene, engine::GameObject& canvas, BoostsAndPrestigeController& boosts) {
+  auto& button = Child(scene, canvas, "BoostsButton");
+  button.AddComponent<engine::Button>().onClick.Subscribe([&boosts] { boosts.EnableMenu(); });
+  auto& menu = Child(scene, canvas, "BoostsMenu");
+  menu.SetActive(false);
+  boosts.menu = &menu;
+  boosts.menuAnims = &menu.AddComponent<engine::Animator>();
+  for (std::size_t i = 0; i < boosts.icos.size(); ++i) {
+    boosts.icos[i] = &Picture(scene, menu, "LevelIcon" + std::to_string(i + 1));
+  }
+  Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&boosts] { boosts.DisableMenu(); });
+}
+}  // namespace
+
+void Build(engine::Scene& scene, engine::GameObject& walletsObject, int progressSegments) {
+  auto& canvas = scene.CreateObject("Canvas");
+  auto& topBar = Child(scene, canvas, "TopBar");
+  if (auto* money = walletsObject.GetComponent<MoneyController>()) money->moneyText = &Label(scene, topBar, "Money");
+  if (auto* gems = walletsObject.GetComponent<GemsController>()) gems->gemsText = &Label(scene, topBar, "Gems");
+  if (auto* stars = walletsObject.GetComponent<StarsBarControlle>()) StarBarRows(scene, topBar, *stars);
+  ProgressBar(scene, canvas, progressSegments);
+  auto& strip = Child(scene, canvas, "Strip");
+  strip.AddComponent<UphgradeButtonsController>();
+  for (int i = 0; i < kStripButtons; ++i) StripButton(scene, strip, i, i == 0);
+  auto& systems = Child(scene, canvas, "Controls");
+  SpeedGauge(scene, canvas, systems.AddComponent<BallsSpeedSpawnController>());
+  BoostsPopup(scene, canvas, systems.AddComponent<BoostsAndPrestigeController>());
+}
+
+}  // namespace HudBuilder

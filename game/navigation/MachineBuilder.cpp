@@ -1,0 +1,139 @@
+#include "game/navigation/MachineBuilder.h"
+
+#include "engine/core/Content.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "game/machine/Hall.h"
+#include "game/scene_helpers/Rotator.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace MachineBuilder {
+namespace {
+using engine::Vec3;
+constexpr float kBoardThickness = 0.08f;
+constexpr float kDegreesPerRadian = 57.2957795f;
+
+Vec3 ReadXY(const nlohmann::json& value, bool mirror) {
+  const float x = value.is_array() && value.size() >= 2 ? value[0].get<float>() : 0.0f;
+  const float y = value.is_array() && value.size() >= 2 ? value[1].get<float>() : 0.0f;
+  return {mirror ? -x : x, y, 0};
+}
+
+engine::GameObject& Box(engine::Scene& scene, engine::Transform& parent, const char* name, Vec3 center,
+                        Vec3 size, float angleDegrees = 0) {
+  auto& object = scene.CreateObject(name, &parent);
+  object.transform().localPosition = center;
+  object.transform().localRotation = engine::Quat::AngleAxis(angleDegrees, {0, 0, 1});
+  object.AddComponent<engine::BoxCollider>().SetSize(size);
+  return object;
+}
+
+void Segment(engine::Scene& scene, engine::Transform& part, const nlohmann::json& spec, bool mirror) {
+  const Vec3 from = ReadXY(spec.value("from", nlohmann::json()), mirror);
+  const Vec3 to = ReadXY(spec.value("to", nlohmann::json()), mirror);
+  const Vec3 along = to - from;
+  const float thickness = spec.value("thickness", kBoardThickness);
+  Box(scene, part, "Board", (from + to) * 0.5f, {along.Length(), thickness, kHalfDepth * 2},
+      std::atan2(along.y, along.x) * kDegreesPerRadian);
+}
+
+// Cylinders stand along their local y; pins and hubs run front to back, along z.
+void PinAlongDepth(engine::Scene& scene, engine::Transform& parent, const char* name, Vec3 at, float radius) {
+  auto& pin = scene.CreateObject(name, &parent);
+  pin.transform().localPosition = at;
+  pin.transform().localRotation = engine::Quat::AngleAxis(90, {1, 0, 0});
+  auto& shape = pin.AddComponent<engine::CylinderCollider>();
+  shape.SetRadius(radius);
+  shape.SetHeight(kHalfDepth * 2);
+}
+
+void Peg(engine::Scene& scene, engine::Transform& part, const nlohmann::json& spec, bool mirror) {
+  PinAlongDepth(scene, part, "Pin", ReadXY(spec.value("at", nlohmann::json()), mirror), spec.value("radius", 0.09f));
+}
+
+void Wheel(engine::Scene& scene, engine::Transform& part, const nlohmann::json& spec, bool mirror) {
+  auto& wheel = scene.CreateObject("Wheel", &part);
+  wheel.transform().localPosition = ReadXY(spec.value("at", nlohmann::json()), mirror);
+  // No body: the wheel's colliders are moved by its turning Transform, which makes them push
+  // the balls they touch.
+  auto& spin = wheel.AddComponent<Rotator>();
+  spin.degreesPerSecond = spec.value("spin", 60.0f) * (mirror ? -1.0f : 1.0f);
+  const float radius = spec.value("radius", 0.8f);
+  const int paddles = std::max(1, spec.value("paddles", 4));
+  PinAlongDepth(scene, wheel.transform(), "Hub", {}, 0.15f);
+  for (int i = 0; i < paddles; ++i) {
+    const float angle = 180.0f * static_cast<float>(i) / static_cast<float>(paddles);
+    Box(scene, wheel.transform(), "Paddle", {}, {radius * 2, kBoardThickness, kHalfDepth * 2}, angle);
+  }
+}
+
+void Walls(engine::Scene& scene, engine::Transform& part) {
+  const float midY = -kBandHeight / 2;
+  const float wall = 0.1f;
+  Box(scene, part, "LeftWall", {-kHalfWidth - wall / 2, midY, 0}, {wall, kBandHeight, kHalfDepth * 2});
+  Box(scene, part, "RightWall", {kHalfWidth + wall / 2, midY, 0}, {wall, kBandHeight, kHalfDepth * 2});
+  // The glass only keeps balls in their plane; it must not slow them down.
+  const engine::PhysicsMaterial glass{.friction = 0.0f, .bounciness = 0.0f};
+  Box(scene, part, "BackGlass", {0, midY, kHalfDepth + wall / 2}, {kHalfWidth * 2 + 2 * wall, kBandHeight, wall})
+      .GetComponent<engine::BoxCollider>()->SetMaterial(glass);
+  Box(scene, part, "FrontGlass", {0, midY, -kHalfDepth - wall / 2}, {kHalfWidth * 2 + 2 * wall, kBandHeight, wall})
+      .GetComponent<engine::BoxCollider>()->SetMaterial(glass);
+}
+
+engine::GameObject& Collector(engine::Scene& scene, engine::Transform& part, int number, bool last) {
+  auto& collector = Box(scene, part, "Collector", {0, -kBandHeight + 0.15f, 0}, {0.9f, 0.3f, kHalfDepth * 2});
+  collector.tag = last ? "FinishHall" : "Hall";
+  collector.GetComponent<engine::BoxCollider>()->SetTrigger(true);
+  auto& hall = collector.AddComponent<Hall>();
+  hall.number = number;
+  hall.particleTransform = &collector.transform();
+  return collector;
+}
+
+const nlohmann::json& Shape(const std::string& name) {
+  static std::map<std::string, nlohmann::json> cache;
+  auto it = cache.find(name);
+  if (it == cache.end()) {
+    auto data = engine::content::LoadJson("parts/" + name + ".json");
+    it = cache.emplace(name, data ? *data : nlohmann::json::object()).first;
+  }
+  return it->second;
+}
+
+void Pieces(engine::Scene& scene, engine::Transform& part, const nlohmann::json& shape, bool mirror) {
+  for (const auto& piece : shape.value("pieces", nlohmann::json::array())) {
+    if (piece.contains("segment")) Segment(scene, part, piece["segment"], mirror);
+    if (piece.contains("peg")) Peg(scene, part, piece["peg"], mirror);
+    if (piece.contains("wheel")) Wheel(scene, part, piece["wheel"], mirror);
+  }
+}
+}  // namespace
+
+int BuildParts(engine::Scene& scene, engine::Transform& partsRoot, const nlohmann::json& levelData,
+               const std::string& source) {
+  const auto parts = levelData.value("parts", nlohmann::json::array());
+  std::vector<engine::GameObject*> built;
+  std::vector<Hall*> halls;
+  for (std::size_t i = 0; i < parts.size() && i < 8; ++i) {
+    const std::string shapeName = parts[i].value("part", std::string("ramp"));
+    const nlohmann::json& shape = Shape(shapeName);
+    if (!shape.contains("pieces")) engine::log::Error(source + ": part shape \"" + shapeName + "\" has no pieces");
+    auto& part = scene.CreateObject("Part" + std::to_string(i + 1), &partsRoot);
+    part.transform().localPosition = {0, -kBandHeight * static_cast<float>(i), 0};
+    Pieces(scene, part.transform(), shape, parts[i].value("mirror", false));
+    Walls(scene, part.transform());
+    const bool last = i + 1 == parts.size() || i + 1 == 8;
+    halls.push_back(Collector(scene, part.transform(), static_cast<int>(i) + 1, last).GetComponent<Hall>());
+    built.push_back(&part);
+  }
+  for (std::size_t i = 0; i + 1 < built.size(); ++i) halls[i]->partActiveRequaired = built[i + 1];
+  return static_cast<int>(built.size());
+}
+
+}  // namespace MachineBuilder

@@ -1,0 +1,26 @@
+#pragma once
+// AdsController: every reward the player asks for goes through ShowRewsrded, the one place where
+// all reward sites meet. The reward is granted at once: the action runs inside the call, so the
+// caller's code after the call already sees it applied.
+//
+// Created in the loading scene and kept across scene loads; a second copy removes itself at
+// once. The ad mediation service has no desktop counterpart, so nothing is asked of one.
+#include "engine/core/Component.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class AdsController : public engine::Behaviour<AdsController> {
+ public:
+  static inline AdsController* instance = nullptr;
+
+  std::function<void()> rewardAction;  // the reward of the latest request
+  std::string app_key_android;         // the mediation service's application key (a setting)
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // `placement` names the request site; it is accepted for the reward sites' sake and not used.
+  void ShowRewsrded(std::function<void()> action, std::string_view placement);
+};

@@ -1,0 +1,55 @@
+#include "engine/anim/Animator.h"
+#include "support/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class AnimatorTest : public testing_support::WorldFixture {
+ protected:
+  engine::Animator& Make() { return scene().CreateObject("anim").AddComponent<engine::Animator>(); }
+};
+
+TEST_F(AnimatorTest, ATriggeredClipRunsOnRealTimeEvenWhenTheGameIsFrozen) {
+  engine::Animator& anim = Make();
+  engine::Time::SetTimeScale(0);
+  anim.SetTrigger("hide");
+  EXPECT_EQ(anim.currentState(), "hide");
+  EXPECT_FLOAT_EQ(anim.GetCurrentStateNormalizedTime(), 0);
+  Frames(6, 20'000);
+  EXPECT_NEAR(anim.GetCurrentStateNormalizedTime(), 0.48f, 1e-4f);
+  Frames(7, 20'000);
+  EXPECT_GE(anim.GetCurrentStateNormalizedTime(), 1.0f);
+}
+
+TEST_F(AnimatorTest, ClipLengthsByStateAndAGameTimeClock) {
+  engine::Animator& anim = Make();
+  anim.clipLengths = {{"Open", 1.0f}, {"instant", 0.0f}};
+  anim.realTime = false;
+  anim.SetTrigger("Open");
+  engine::Time::SetTimeScale(0.5f);
+  Frames(10, 20'000);  // 0.2 s of real time, 0.1 s of game time
+  EXPECT_NEAR(anim.GetCurrentStateNormalizedTime(), 0.1f, 1e-4f);
+  anim.SetTrigger("instant");
+  EXPECT_FLOAT_EQ(anim.GetCurrentStateNormalizedTime(), 1.0f);
+}
+
+TEST_F(AnimatorTest, ParametersAndTheRecentTriggers) {
+  engine::Animator& anim = Make();
+  anim.SetBool("open", true);
+  anim.SetFloat("NormalTime", 0.25f);
+  anim.SetFloat("NormalTime", 0.75f);
+  EXPECT_TRUE(anim.GetBool("open"));
+  EXPECT_FALSE(anim.GetBool("missing"));
+  EXPECT_FLOAT_EQ(anim.GetFloat("NormalTime"), 0.75f);
+  for (int i = 0; i < 20; ++i) anim.SetTrigger("t" + std::to_string(i));
+  EXPECT_EQ(anim.triggerCount(), 20);
+  const auto recent = anim.RecentTriggers();
+  ASSERT_EQ(recent.size(), engine::Animator::kTriggerHistory);
+  EXPECT_EQ(recent.front(), "t4");
+  EXPECT_EQ(recent.back(), "t19");
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// A warm machine full of balls allocates nothing per frame: stepping, contact and trigger
+// events, and balls going back to their pool and out again.
+//
+// Allocations are counted by replacing the allocator entry points for this test binary: in a
+// plain build malloc, calloc, realloc and aligned_alloc (which operator new and Bullet's
+// allocator end in, as do SQLite and the C library); under AddressSanitizer, which owns malloc,
+// the operator new family only.
+#include "PhysicsTestScene.h"
+#include "engine/time/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+void Count() {
+  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+}
+// Escapes, so that the compiler cannot drop the allocation the self-check makes.
+std::vector<int>* volatile sink = nullptr;
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// These operator new replacements take their memory from malloc, so free is the right release;
+// GCC cannot see that the pair belongs together.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  Count();
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, std::align_val_t align) {
+  Count();
+  const auto a = static_cast<std::size_t>(align);
+  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+#else
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+void* malloc(std::size_t size) {
+  Count();
+  return __libc_malloc(size);
+}
+void* calloc(std::size_t n, std::size_t size) {
+  Count();
+  return __libc_calloc(n, size);
+}
+void* realloc(void* p, std::size_t size) {
+  Count();
+  return __libc_realloc(p, size);
+}
+void* aligned_alloc(std::size_t align, std::size_t size) {
+  Count();
+  return __libc_memalign(align, size);
+}
+}
+#endif
+
+namespace physics_test {
+namespace {
+
+class Pool;
+
+// A ball goes back to its pool when it reaches the collector.
+class PooledBall : public engine::Behaviour<PooledBall> {
+ public:
+  Pool* pool = nullptr;
+  int contacts = 0;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnCollisionEnter(const engine::Collision& c) override { contacts += c.contactCount; }
+};
+
+// Brings pooled balls back at the top, and sends a few live ones back every frame as well, so
+// that the pool turns over even while the machine is calm.
+class Pool : public engine::Behaviour<Pool> {
+ public:
+  std::vector<engine::GameObject*> balls;
+  std::vector<engine::GameObject*> idle;
+  int next = 0;
+  int returned = 0;
+  int64_t frame = 0;
+
+  void Return(engine::GameObject& ball) {
+    ball.SetActive(false);
+    idle.push_back(&ball);
+    ++returned;
+  }
+  void Update() override {
+    ++frame;
+    for (int i = 0; i < 2; ++i) {
+      engine::GameObject& ball = *balls[static_cast<std::size_t>(next++ % static_cast<int>(balls.size()))];
+      if (ball.activeSelf()) Return(ball);
+    }
+    for (int i = 0; i < 4 && !idle.empty(); ++i) {
+      engine::GameObject& ball = *idle.back();
+      idle.pop_back();
+      const float x = -3.0f + static_cast<float>((frame * 7 + i * 13) % 60) * 0.1f;
+      ball.transform().SetPosition({x, 9.0f, 0.0f});
+      ball.SetActive(true);
+      ball.GetComponent<engine::Rigidbody>()->SetVelocity({0, -2, 0});
+    }
+  }
+};
+
+void PooledBall::OnTriggerEnter(engine::Collider& other) {
+  if (other.gameObject().name() == "collector") pool->Return(gameObject());
+}
+
+TEST_F(PhysicsTest, WarmMachineAllocatesNothingPerFrame) {
+  // A zig-zag of thin ramps between glass walls, a pass-through sensor and the collector.
+  Box("back", {0, 5, -0.35f}, {8, 12, 0.05f});
+  Box("front", {0, 5, 0.35f}, {8, 12, 0.05f});
+  for (int i = 0; i < 5; ++i) {
+    const float side = i % 2 ? 1.0f : -1.0f;
+    Box("ramp", {side * 0.8f, 7.5f - 1.5f * static_cast<float>(i), 0}, {5, 0.05f, 0.7f},
+        Quat::AngleAxis(side * 12.0f, {0, 0, 1}));
+  }
+  TriggerBox("sensor", {0, 4, 0}, {8, 0.5f, 0.7f});
+  TriggerBox("collector", {0, -1, 0}, {8, 1, 0.7f});
+
+  engine::GameObject& poolObject = scene().CreateObject("pool");
+  Pool& pool = poolObject.AddComponent<Pool>();
+  constexpr int kBalls = 120;
+  pool.balls.reserve(kBalls);
+  pool.idle.reserve(kBalls);
+  for (int i = 0; i < kBalls; ++i) {
+    engine::GameObject& ball = Ball("ball", {-3.0f + 0.3f * static_cast<float>(i % 20), 9.0f + 0.35f * static_cast<float>(i / 20), 0},
+                                    0.12f + 0.01f * static_cast<float>(i % 4));
+    ball.AddComponent<PooledBall>().pool = &pool;
+    pool.balls.push_back(&ball);
+    if (i >= 100) pool.Return(ball);  // 100 in play
+  }
+
+  // The counter must see what it is meant to see, or a zero below proves nothing.
+  counting = true;
+  sink = new std::vector<int>(100);
+  counting = false;
+  ASSERT_GE(allocations.load(), 2);
+  delete sink;
+
+  Frames(600);  // ten seconds at 60 frames a second: every list has met its largest size
+  const int64_t stepsBefore = physics().stepCount();
+  const int returnedBefore = pool.returned;
+  allocations = 0;
+  counting = true;
+  Frames(100);
+  counting = false;
+
+  EXPECT_GT(physics().stepCount() - stepsBefore, 80);
+  EXPECT_GT(pool.returned - returnedBefore, 150);  // the pool really turned over
+  EXPECT_EQ(allocations.load(), 0) << "allocations in 100 warm frames";
+  std::printf("[ allocations ] %ld in 100 warm frames (%d balls returned and reused)\n", allocations.load(),
+              pool.returned - returnedBefore);
+}
+
+}  // namespace
+}  // namespace physics_test
