@@ -26,6 +26,7 @@ namespace engine {
 
 class PhysicsWorld;
 namespace phys {
+class BodySetup;
 class BulletWorld;
 struct BodyRecord;
 }  // namespace phys
@@ -87,6 +88,7 @@ class Rigidbody : public Behaviour<Rigidbody> {
   void OnDestroy() final;
 
  private:
+  friend class phys::BodySetup;
   friend class phys::BulletWorld;
 
   void SettingsChanged();

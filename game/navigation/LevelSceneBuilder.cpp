@@ -90,7 +90,11 @@ engine::GameObject& BallTemplate(engine::Scene& scene, engine::Transform& parent
   auto& ball = scene.CreateObject(name, &parent);
   ball.SetActive(false);  // templates never play; their copies do
   ball.tag = "Ball";
-  ball.AddComponent<engine::SphereCollider>().SetRadius(0.18f);
+  auto& shape = ball.AddComponent<engine::SphereCollider>();
+  shape.SetRadius(0.18f);
+  // Slippery balls: surfaces average their friction, so balls still roll on the boards but
+  // slide off each other instead of locking into arches in the narrow places.
+  shape.SetMaterial({.friction = 0.1f, .bounciness = 0.1f});
   auto& body = ball.AddComponent<engine::Rigidbody>();
   body.SetCollisionDetectionContinuous(true);
   body.SetAngularDrag(0.2f);

@@ -6,6 +6,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BodyRecord.h"
+#include "engine/physics/internal/BodySetup.h"
 #include "engine/physics/internal/BulletAllocator.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderRecord.h"
@@ -14,7 +15,6 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine::phys {
 namespace {
@@ -24,11 +24,6 @@ namespace {
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.2f;
 constexpr float kMinMass = 1e-4f;
-// Continuous detection engages when a step moves a body more than half its inner radius, and
-// sweeps a sphere slightly inside the shape so that the clamped pose still leaves a contact
-// for the next step to resolve.
-constexpr float kCcdThresholdFraction = 0.5f;
-constexpr float kCcdSweptFraction = 0.9f;
 
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
   return 0.5f * (a->getRestitution() + b->getRestitution());
@@ -38,15 +33,6 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
 }
 
 int LayerOf(const GameObject& object) { return std::clamp(object.layer, 0, 31); }
-
-// Stands in for the shape of a Rigidbody with no solid collider. Shared and never destroyed:
-// it holds no state, and bodies may outlive any owner we could give it.
-btEmptyShape& EmptyShape() {
-  static btEmptyShape* shape = new btEmptyShape();
-  return *shape;
-}
-
-bool Near(Vec3 a, Vec3 b) { return (a - b).Length() <= 1e-6f; }
 
 struct SteppingGuard {
   bool& flag;
@@ -63,7 +49,7 @@ BulletWorld::BulletWorld() : dampingStep_(Time::fixedDeltaTime()) {
   // Process-wide in Bullet; averaging is what PhysicsMaterial promises.
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   gCalculateCombinedFrictionCallback = &AverageFriction;
-  EmptyShape();
+  BodySetup::EmptyShape();
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -108,7 +94,7 @@ void BulletWorld::SetGravity(Vec3 gravity) {
   dynamics_->setGravity(ToBt(gravity));
   // Bullet updates awake bodies only; sleeping and pooled ones need it too.
   for (auto& b : bodyRecords_) {
-    ApplyMotion(*b);
+    BodySetup::ApplyMotion(*b, gravity_, dampingStep_);
     if (b->inWorld) b->body->activate(true);
   }
 }
@@ -139,7 +125,7 @@ void BulletWorld::Step(float dt) {
   SteppingGuard guard(stepping_);
   if (dt != dampingStep_) {
     dampingStep_ = dt;
-    for (auto& b : bodyRecords_) ApplyMotion(*b);
+    for (auto& b : bodyRecords_) BodySetup::ApplyMotion(*b, gravity_, dampingStep_);
   }
   CheckForChanges();
   Flush();
@@ -523,7 +509,7 @@ BodyRecord& BulletWorld::RecordFor(Rigidbody& rb) {
   auto record = std::make_unique<BodyRecord>();
   record->owner = &rb;
   const float mass = rb.isKinematic_ ? 0.0f : std::max(rb.mass_, kMinMass);
-  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &EmptyShape(), btVector3(mass, mass, mass));
+  btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &BodySetup::EmptyShape(), btVector3(mass, mass, mass));
   info.m_linearSleepingThreshold = kSleepLinear;
   info.m_angularSleepingThreshold = kSleepAngular;
   record->body = std::make_unique<btRigidBody>(info);
@@ -580,7 +566,7 @@ void BulletWorld::RigidbodyRebuild(Rigidbody& rb) {
 }
 
 void BulletWorld::RigidbodyMotionChanged(Rigidbody& rb) {
-  if (rb.record_) ApplyMotion(*rb.record_);
+  if (rb.record_) BodySetup::ApplyMotion(*rb.record_, gravity_, dampingStep_);
 }
 
 void BulletWorld::RebuildBody(BodyRecord& b) {
@@ -601,121 +587,12 @@ void BulletWorld::RebuildBody(BodyRecord& b) {
   if (!shapeChanged && !b.settingsDirty && b.inWorld && b.proxy.layer == LayerOf(object)) return;
   if (b.inWorld) RemoveBody(b);
   if (shapeChanged || b.settingsDirty) {
-    BuildBodyShape(b);
-    ApplySettings(b);
+    BodySetup::BuildShape(b, scratchChildren_, scratchSerials_);
+    BodySetup::ApplySettings(b, gravity_, dampingStep_);
   }
   b.shapeDirty = false;
   b.settingsDirty = false;
   AddBody(b);
-}
-
-void BulletWorld::BuildBodyShape(BodyRecord& b) {
-  const Rigidbody& rb = *b.owner;
-  const Transform& t = rb.transform();
-  b.children = scratchChildren_;
-  b.childSerials = scratchSerials_;
-  b.localScaleBuilt = t.localScale;
-  const Vec3 scale = t.lossyScale();
-
-  Vec3 com{};
-  if (rb.hasCenterOfMass_) {
-    com = Vec3::Scale(rb.centerOfMass_, scale);
-  } else {
-    float total = 0.0f;
-    for (const ColliderRecord* r : b.children) {
-      com += Vec3::Scale(r->owner->center(), scale) * r->volume;
-      total += r->volume;
-    }
-    if (total > 0.0f) com *= 1.0f / total;
-  }
-  b.centerOfMass = com;
-
-  // The old compound goes only once the body holds the new shape.
-  std::unique_ptr<btCompoundShape> old = std::move(b.compound);
-  btCollisionShape* shape = &EmptyShape();
-  b.convexShape = false;
-  b.innerRadius = 0.0f;
-  if (b.children.size() == 1 && Near(Vec3::Scale(b.children[0]->owner->center(), scale), com)) {
-    shape = b.children[0]->shape.get();
-    b.convexShape = b.children[0]->convexShape;
-    b.innerRadius = b.children[0]->innerRadius;
-  } else if (!b.children.empty()) {
-    b.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children.size()));
-    for (const ColliderRecord* r : b.children) {
-      btTransform local;
-      local.setIdentity();
-      local.setOrigin(ToBt(Vec3::Scale(r->owner->center(), scale) - com));
-      b.compound->addChildShape(local, r->shape.get());
-    }
-    shape = b.compound.get();
-  }
-  b.body->setCollisionShape(shape);
-  old.reset();
-}
-
-void BulletWorld::ApplySettings(BodyRecord& b) {
-  const Rigidbody& rb = *b.owner;
-  btRigidBody& body = *b.body;
-  b.kinematic = rb.isKinematic_;
-  if (b.kinematic) {
-    body.setMassProps(0.0f, btVector3(0, 0, 0));
-  } else {
-    // Children share the mass by volume; each adds its own inertia and, off the centre of
-    // mass, the parallel-axis term (the cross terms are left out).
-    const float mass = std::max(rb.mass_, kMinMass);
-    float totalVolume = 0.0f;
-    for (const ColliderRecord* r : b.children) totalVolume += r->volume;
-    btVector3 inertia(0, 0, 0);
-    for (const ColliderRecord* r : b.children) {
-      const float share = totalVolume > 0.0f ? mass * r->volume / totalVolume
-                                             : mass / static_cast<float>(b.children.size());
-      btVector3 own(0, 0, 0);
-      if (r->convexShape) r->shape->calculateLocalInertia(share, own);
-      const Vec3 d = Vec3::Scale(r->owner->center(), rb.transform().lossyScale()) - b.centerOfMass;
-      inertia += own + share * btVector3(d.y * d.y + d.z * d.z, d.x * d.x + d.z * d.z, d.x * d.x + d.y * d.y);
-    }
-    if (b.children.empty() || inertia.fuzzyZero()) inertia = btVector3(mass, mass, mass) * 0.1f;
-    body.setMassProps(mass, inertia);
-  }
-  // setMassProps marks a zero mass static; the flags are ours to say.
-  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
-  if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-  body.setCollisionFlags(flags);
-  body.updateInertiaTensor();
-  ApplyMotion(b);
-
-  if (rb.continuous_ && !b.kinematic && b.convexShape && b.innerRadius > 0.0f) {
-    body.setCcdMotionThreshold(kCcdThresholdFraction * b.innerRadius);
-    body.setCcdSweptSphereRadius(kCcdSweptFraction * b.innerRadius);
-  } else {
-    body.setCcdMotionThreshold(0.0f);
-    body.setCcdSweptSphereRadius(0.0f);
-  }
-  if (!b.children.empty()) {
-    const PhysicsMaterial& m = b.children.front()->owner->material();
-    body.setFriction(m.friction);
-    body.setRestitution(m.bounciness);
-  }
-}
-
-float BulletWorld::DampingFor(float drag) const {
-  // Bullet keeps (1 - d)^dt of the velocity per step; drag promises 1 / (1 + drag * dt).
-  if (drag <= 0.0f) return 0.0f;
-  const float dt = dampingStep_;
-  return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
-}
-
-void BulletWorld::ApplyMotion(BodyRecord& b) {
-  const Rigidbody& rb = *b.owner;
-  btRigidBody& body = *b.body;
-  body.setDamping(DampingFor(rb.drag_), DampingFor(rb.angularDrag_));
-  if (rb.useGravity_ && !b.kinematic) {
-    body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-    body.setGravity(ToBt(gravity_));
-  } else {
-    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    body.setGravity(btVector3(0, 0, 0));
-  }
 }
 
 void BulletWorld::AddBody(BodyRecord& b) {

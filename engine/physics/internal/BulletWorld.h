@@ -83,12 +83,8 @@ class BulletWorld {
   void ApplyMaterial(ColliderRecord& record);
 
   void RebuildBody(BodyRecord& body);
-  void BuildBodyShape(BodyRecord& body);
-  void ApplySettings(BodyRecord& body);
-  void ApplyMotion(BodyRecord& body);
   void AddBody(BodyRecord& body);
   void RemoveBody(BodyRecord& body);
-  float DampingFor(float drag) const;
 
   void CheckForChanges();
   void PushPoses();

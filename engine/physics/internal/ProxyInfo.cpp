@@ -5,10 +5,6 @@
 
 namespace engine::phys {
 
-const ProxyInfo* InfoOf(const btCollisionObject* object) {
-  return object ? static_cast<const ProxyInfo*>(object->getUserPointer()) : nullptr;
-}
-
 ColliderRecord* ColliderAt(const ProxyInfo& info, int childIndex) {
   if (info.collider) return info.collider;
   if (!info.body || info.body->children.empty()) return nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 // engine/physics/internal/ProxyInfo: what the pair filter, the contact reader and the queries
 // learn about a Bullet object. Every object we put in the Bullet world points to one.
-#include <cstdint>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
-class btCollisionObject;
+#include <cstdint>
 
 namespace engine {
 class GameObject;
@@ -35,7 +35,9 @@ struct ProxyInfo {
   }
 };
 
-const ProxyInfo* InfoOf(const btCollisionObject* object);
+inline const ProxyInfo* InfoOf(const btCollisionObject* object) {
+  return object ? static_cast<const ProxyInfo*>(object->getUserPointer()) : nullptr;
+}
 // The collider of a contact or hit: `childIndex` names the compound child of a body.
 ColliderRecord* ColliderAt(const ProxyInfo& info, int childIndex);
 

@@ -1,9 +1,13 @@
 // Contact events: what each side is told, and bodies made of several colliders.
 #include "PhysicsTestScene.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/MeshCollider.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 namespace physics_test {
 namespace {
@@ -74,6 +78,67 @@ TEST_F(PhysicsTest, ACompoundBodyReportsTheChildThatTouched) {
   EXPECT_NEAR(Body(bell).centerOfMass().x, 0.0f, 1e-5f);
   EXPECT_NEAR(bell.transform().TransformPoint(left.center()).y, 0.2f, 0.02f);
   EXPECT_NEAR(bell.transform().TransformPoint(right.center()).y, 0.2f, 0.02f);
+}
+
+TEST_F(PhysicsTest, BallRestsOnTopOfEveryKindOfStaticShape) {
+  // Each floor's top face is at y = 0, built with the object's scale where it has one.
+  struct Floor {
+    const char* name;
+    std::function<void(engine::GameObject&)> build;
+    float restHeight;  // of the ball's centre
+  };
+  const std::vector<Vec3> cube{{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, -0.5f},
+                               {-0.5f, -0.5f, 0.5f},  {0.5f, -0.5f, 0.5f},  {-0.5f, 0.5f, 0.5f},  {0.5f, 0.5f, 0.5f}};
+  const Floor floors[] = {
+      {"scaled box",
+       [](engine::GameObject& o) {
+         o.transform().localPosition = {0, -0.25f, 0};
+         o.transform().localScale = {10, 0.5f, 10};
+         o.AddComponent<engine::BoxCollider>();
+       },
+       0.2f},
+      {"cylinder",
+       [](engine::GameObject& o) {
+         o.transform().localPosition = {0, -0.5f, 0};
+         auto& c = o.AddComponent<engine::CylinderCollider>();
+         c.SetRadius(5);
+         c.SetHeight(1);
+       },
+       0.2f},
+      {"capsule on its side",
+       [](engine::GameObject& o) {
+         o.transform().localPosition = {0, -1, 0};
+         auto& c = o.AddComponent<engine::CapsuleCollider>();
+         c.SetDirection(engine::CapsuleCollider::Axis::Z);
+         c.SetRadius(1);
+         c.SetHeight(10);
+       },
+       0.2f},
+      {"triangle mesh",
+       [](engine::GameObject& o) {
+         o.AddComponent<engine::MeshCollider>().SetMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}},
+                                                        {0, 1, 2, 0, 2, 3});
+       },
+       0.2f},
+      {"scaled convex hull",
+       [&](engine::GameObject& o) {
+         o.transform().localPosition = {0, -0.5f, 0};
+         o.transform().localScale = {10, 1, 10};
+         auto& m = o.AddComponent<engine::MeshCollider>();
+         m.SetMesh(cube, {});
+         m.SetConvex(true);
+       },
+       0.21f},  // the hull's 1 cm margin
+  };
+  for (const Floor& f : floors) {
+    engine::GameObject& floor = scene().CreateObject(f.name);
+    f.build(floor);
+    engine::GameObject& ball = Ball("ball", {0, 1, 0});
+    Steps(100);
+    EXPECT_NEAR(ball.transform().position().y, f.restHeight, 0.005f) << f.name;
+    engine::DestroyImmediate(ball);
+    engine::DestroyImmediate(floor);
+  }
 }
 
 }  // namespace

@@ -64,6 +64,32 @@ TEST_F(PhysicsTest, BallDeactivatedInItsTriggerEnterGetsNothingMoreAndIsReusedCl
                                   "collector.TriggerExit(ball)"));
 }
 
+TEST_F(PhysicsTest, ABallGoneInOneEventTakesNoPartInTheRestOfThatStep) {
+  // Two overlapping gates; the ball reaches both in the same step and leaves on the first.
+  engine::GameObject& collector = TriggerBox("collector", {0, 0, 0}, {4, 1, 4});
+  engine::GameObject& other = TriggerBox("other", {0, 0, 0}, {3, 1, 3});
+  engine::GameObject& ball = Ball("ball", {0, 3, 0});
+  Log(collector);
+  Log(other);
+  ball.AddComponent<ReturnToPool>();
+  Steps(60);
+  EXPECT_THAT(events, ElementsAre("collector.TriggerEnter(ball)", "collector.TriggerExit(ball)"));
+}
+
+TEST_F(PhysicsTest, ABallReusedWhereItWasArrivesAnew) {
+  // A pooled ball brought back inside the trigger it was in is a new arrival, not a stay.
+  engine::GameObject& gate = TriggerBox("gate", {0, 0, 0}, {4, 1, 4});
+  engine::GameObject& ball = Ball("ball", {0, 0, 0});
+  Body(ball).SetUseGravity(false);
+  Log(gate);
+  Steps(2);
+  events.clear();
+  ball.SetActive(false);
+  ball.SetActive(true);
+  Steps(2);
+  EXPECT_THAT(events, ElementsAre("gate.TriggerExit(ball)", "gate.TriggerEnter(ball)", "gate.TriggerStay(ball)"));
+}
+
 TEST_F(PhysicsTest, ADestroyedBallLeavesNoExitBehind) {
   engine::GameObject& gate = TriggerBox("gate", {0, 0, 0}, {4, 1, 4});
   engine::GameObject& ball = Ball("ball", {0, 0, 0});
@@ -89,6 +115,21 @@ TEST_F(PhysicsTest, AThrowingCallbackIsLoggedAndTheOthersStillRun) {
   ASSERT_EQ(logLines.size(), 1u);
   EXPECT_THAT(logLines[0], HasSubstr("gate/"));
   EXPECT_THAT(logLines[0], HasSubstr("Thrower.OnTriggerEnter: payout table missing"));
+}
+
+TEST_F(PhysicsTest, ATriggerOnABallRidesWithItAndSensesStaticThings) {
+  engine::GameObject& post = Box("post", {1.0f, 5, 0}, {0.2f, 0.2f, 0.2f});
+  engine::GameObject& ball = Ball("ball", {0, 8, 0});
+  auto& sensor = ball.AddComponent<engine::SphereCollider>();
+  sensor.SetRadius(1.2f);
+  sensor.SetTrigger(true);
+  Log(ball);
+  Steps(100);
+  // The post passes within the sensor's reach but never touches the ball itself.
+  EXPECT_THAT(Collapsed(events), ElementsAre("ball.TriggerEnter(post)", "ball.TriggerStay(post)", "ball.TriggerExit(post)"));
+  EXPECT_EQ(sensor.attachedRigidbody(), &Body(ball));
+  EXPECT_EQ(post.GetComponent<engine::Collider>()->attachedRigidbody(), nullptr);
+  EXPECT_LT(ball.transform().position().y, -5.0f);
 }
 
 TEST_F(PhysicsTest, StaticThingsDoNotTriggerEachOther) {

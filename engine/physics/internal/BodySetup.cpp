@@ -1,0 +1,139 @@
+#include "engine/physics/internal/BodySetup.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BodyRecord.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::phys {
+namespace {
+
+constexpr float kMinMass = 1e-4f;
+// Continuous detection engages when a step moves a body more than half its inner radius, and
+// sweeps a sphere slightly inside the shape so that the clamped pose still leaves a contact
+// for the next step to resolve.
+constexpr float kCcdThresholdFraction = 0.5f;
+constexpr float kCcdSweptFraction = 0.9f;
+
+bool Near(Vec3 a, Vec3 b) { return (a - b).Length() <= 1e-6f; }
+
+}  // namespace
+
+btEmptyShape& BodySetup::EmptyShape() {
+  static btEmptyShape* shape = new btEmptyShape();
+  return *shape;
+}
+
+void BodySetup::BuildShape(BodyRecord& b, const std::vector<ColliderRecord*>& children,
+                           const std::vector<uint64_t>& serials) {
+  const Rigidbody& rb = *b.owner;
+  const Transform& t = rb.transform();
+  b.children = children;
+  b.childSerials = serials;
+  b.localScaleBuilt = t.localScale;
+  const Vec3 scale = t.lossyScale();
+
+  Vec3 com{};
+  if (rb.hasCenterOfMass_) {
+    com = Vec3::Scale(rb.centerOfMass_, scale);
+  } else {
+    float total = 0.0f;
+    for (const ColliderRecord* r : b.children) {
+      com += Vec3::Scale(r->owner->center(), scale) * r->volume;
+      total += r->volume;
+    }
+    if (total > 0.0f) com *= 1.0f / total;
+  }
+  b.centerOfMass = com;
+
+  // The old compound goes only once the body holds the new shape.
+  std::unique_ptr<btCompoundShape> old = std::move(b.compound);
+  btCollisionShape* shape = &EmptyShape();
+  b.convexShape = false;
+  b.innerRadius = 0.0f;
+  if (b.children.size() == 1 && Near(Vec3::Scale(b.children[0]->owner->center(), scale), com)) {
+    shape = b.children[0]->shape.get();
+    b.convexShape = b.children[0]->convexShape;
+    b.innerRadius = b.children[0]->innerRadius;
+  } else if (!b.children.empty()) {
+    b.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.children.size()));
+    for (const ColliderRecord* r : b.children) {
+      btTransform local;
+      local.setIdentity();
+      local.setOrigin(ToBt(Vec3::Scale(r->owner->center(), scale) - com));
+      b.compound->addChildShape(local, r->shape.get());
+    }
+    shape = b.compound.get();
+  }
+  b.body->setCollisionShape(shape);
+  old.reset();
+}
+
+void BodySetup::ApplySettings(BodyRecord& b, Vec3 gravity, float step) {
+  const Rigidbody& rb = *b.owner;
+  btRigidBody& body = *b.body;
+  b.kinematic = rb.isKinematic();
+  if (b.kinematic) {
+    body.setMassProps(0.0f, btVector3(0, 0, 0));
+  } else {
+    // Children share the mass by volume; each adds its own inertia and, off the centre of
+    // mass, the parallel-axis term (the cross terms are left out).
+    const float mass = std::max(rb.mass(), kMinMass);
+    float totalVolume = 0.0f;
+    for (const ColliderRecord* r : b.children) totalVolume += r->volume;
+    btVector3 inertia(0, 0, 0);
+    for (const ColliderRecord* r : b.children) {
+      const float share = totalVolume > 0.0f ? mass * r->volume / totalVolume
+                                             : mass / static_cast<float>(b.children.size());
+      btVector3 own(0, 0, 0);
+      if (r->convexShape) r->shape->calculateLocalInertia(share, own);
+      const Vec3 d = Vec3::Scale(r->owner->center(), rb.transform().lossyScale()) - b.centerOfMass;
+      inertia += own + share * btVector3(d.y * d.y + d.z * d.z, d.x * d.x + d.z * d.z, d.x * d.x + d.y * d.y);
+    }
+    if (b.children.empty() || inertia.fuzzyZero()) inertia = btVector3(mass, mass, mass) * 0.1f;
+    body.setMassProps(mass, inertia);
+  }
+  // setMassProps marks a zero mass static; the flags are ours to say.
+  int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+  if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  body.setCollisionFlags(flags);
+  body.updateInertiaTensor();
+  ApplyMotion(b, gravity, step);
+
+  if (rb.collisionDetectionContinuous() && !b.kinematic && b.convexShape && b.innerRadius > 0.0f) {
+    body.setCcdMotionThreshold(kCcdThresholdFraction * b.innerRadius);
+    body.setCcdSweptSphereRadius(kCcdSweptFraction * b.innerRadius);
+  } else {
+    body.setCcdMotionThreshold(0.0f);
+    body.setCcdSweptSphereRadius(0.0f);
+  }
+  if (!b.children.empty()) {
+    const PhysicsMaterial& m = b.children.front()->owner->material();
+    body.setFriction(m.friction);
+    body.setRestitution(m.bounciness);
+  }
+}
+
+float BodySetup::DampingFor(float drag, float step) {
+  if (drag <= 0.0f) return 0.0f;
+  return std::clamp(1.0f - std::pow(1.0f + drag * step, -1.0f / step), 0.0f, 1.0f);
+}
+
+void BodySetup::ApplyMotion(BodyRecord& b, Vec3 gravity, float step) {
+  const Rigidbody& rb = *b.owner;
+  btRigidBody& body = *b.body;
+  body.setDamping(DampingFor(rb.drag(), step), DampingFor(rb.angularDrag(), step));
+  if (rb.useGravity() && !b.kinematic) {
+    body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(ToBt(gravity));
+  } else {
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(btVector3(0, 0, 0));
+  }
+}
+
+}  // namespace engine::phys
