@@ -98,6 +98,10 @@ class PhysicsWorld : public WorldModule {
   void Step();
   int64_t stepCount() const;
 
+  // The library world behind this one, for the engine's own benchmarks, which step it bare
+  // beside the full step. Its type is only known to code built with the physics library.
+  phys::BulletWorld& internals() { return *bullet_; }
+
  private:
   friend class Collider;
   friend class Rigidbody;

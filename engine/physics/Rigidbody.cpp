@@ -23,7 +23,8 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       angularDrag_(other.angularDrag_),
       hasCenterOfMass_(other.hasCenterOfMass_),
       centerOfMass_(other.centerOfMass_),
-      continuous_(other.continuous_) {}
+      continuous_(other.continuous_),
+      constraints_(other.constraints_) {}
 
 Rigidbody::~Rigidbody() {
   if (record_ && physics_) physics_->bullet_->DestroyRigidbody(*this);
@@ -40,6 +41,11 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::OnDestroy() {
   if (physics_) physics_->bullet_->DestroyRigidbody(*this);
+}
+
+void Rigidbody::SetConstraints(unsigned constraints) {
+  constraints_ = constraints;
+  SettingsChanged();
 }
 
 void Rigidbody::SettingsChanged() {

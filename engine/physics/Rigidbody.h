@@ -59,6 +59,20 @@ class Rigidbody : public Behaviour<Rigidbody> {
   void SetCenterOfMass(Vec3 local);
   void ResetCenterOfMass();
 
+  // Axes along and about which the body may not move: a machine whose balls run in one plane
+  // freezes their depth, which is cheaper and steadier than holding them between glass walls.
+  enum Constraints : unsigned {
+    None = 0,
+    FreezePositionX = 1u << 0,
+    FreezePositionY = 1u << 1,
+    FreezePositionZ = 1u << 2,
+    FreezeRotationX = 1u << 3,
+    FreezeRotationY = 1u << 4,
+    FreezeRotationZ = 1u << 5,
+  };
+  unsigned constraints() const { return constraints_; }
+  void SetConstraints(unsigned constraints);
+
   bool collisionDetectionContinuous() const { return continuous_; }
   void SetCollisionDetectionContinuous(bool continuous);
 
@@ -103,6 +117,7 @@ class Rigidbody : public Behaviour<Rigidbody> {
   bool hasCenterOfMass_ = false;
   Vec3 centerOfMass_{};
   bool continuous_ = false;
+  unsigned constraints_ = None;
   PhysicsWorld* physics_ = nullptr;
   phys::BodyRecord* record_ = nullptr;
 };

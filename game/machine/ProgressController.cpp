@@ -13,8 +13,9 @@
 #include <cstdlib>
 
 namespace {
-// Fills are display values: the amounts go through their decimal text into doubles.
-double ToDouble(const BigInteger& amount) { return std::strtod(amount.ToString().c_str(), nullptr); }
+// Fills are display values, computed in doubles: the nearest double to each amount, which is
+// what reading its decimal text would give.
+double ToDouble(const BigInteger& amount) { return amount.ToDouble(); }
 
 const BigInteger& EarnedTotal() {
   static const BigInteger zero;
@@ -36,7 +37,11 @@ void ProgressController::Start() {
     }
   }
   partsCount = static_cast<int>(parts_.size());
-  ComputeThresholds(RequiredMoney(), partsCount);
+  const std::string& levelKey = CrossSceneData::Current().levelKey;
+  finishedKey_ = levelKey + "finished";
+  alreadyFinishedKey_ = levelKey + "alreadyFinished";
+  required_ = RequiredMoney();
+  ComputeThresholds(required_, partsCount);
   UpdateProgress();
   UpdateProgressText();
   StartCoroutine(RefreshLoop());
@@ -66,6 +71,10 @@ void ProgressController::ComputeThresholds(const BigInteger& required, int segme
     coinsReqSum[index] = required / BigInteger::Pow(BigInteger(2), static_cast<unsigned>(segments - 1 - i));
     coinsReq[index] = coinsReqSum[index] - required / BigInteger::Pow(BigInteger(2), static_cast<unsigned>(segments - i));
   }
+  segmentStarts_.resize(static_cast<std::size_t>(segments));
+  for (std::size_t i = 0; i < segmentStarts_.size(); ++i) {
+    segmentStarts_[i] = i == 0 ? 0.0 : ToDouble(coinsReqSum[i] - coinsReq[i]);
+  }
 }
 
 void ProgressController::UpdateProgress() {
@@ -85,8 +94,8 @@ void ProgressController::UpdateProgress() {
     }
     currentFound = true;
     parts_[i]->Show(ProgressPart::Look::Current);
-    const double start = i == 0 ? 0.0 : ToDouble(coinsReqSum[i] - coinsReq[i]);
-    const double width = ToDouble(i == 0 ? coinsReq[0] : coinsReq[i]);
+    const double start = i < segmentStarts_.size() ? segmentStarts_[i] : 0.0;
+    const double width = ToDouble(coinsReq[i]);
     const double f = width > 0 ? (ToDouble(earned) - start) / width : 0.0;
     if (parts_[i]->fillImg) parts_[i]->fillImg->SetFillAmount(static_cast<float>(f));
     fill += f / n;
@@ -101,18 +110,21 @@ void ProgressController::UpdateProgress() {
 }
 
 void ProgressController::UpdateProgressText() {
-  if (progressText)
-    progressText->text = StringFormats::FormatBigInt(EarnedTotal(), 3) + "/" + StringFormats::FormatBigInt(RequiredMoney(), 3);
+  if (!progressText) return;
+  // Written in place: the text is refreshed twice a second for the life of the level.
+  std::string& text = progressText->text;
+  text = StringFormats::FormatBigInt(EarnedTotal(), 3);
+  text += '/';
+  text += StringFormats::FormatBigInt(required_, 3);
 }
 
 void ProgressController::CheckComplete() {
-  const std::string& key = CrossSceneData::Current().levelKey;
   engine::KeyValueStore& store = engine::Store();
-  if (store.GetInt(key + "finished", 0) != 0) return;
-  if (EarnedTotal() < RequiredMoney()) return;
-  const bool firstTime = store.GetInt(key + "alreadyFinished", 0) == 0;
+  if (store.GetInt(finishedKey_, 0) != 0) return;
+  if (EarnedTotal() < required_) return;
+  const bool firstTime = store.GetInt(alreadyFinishedKey_, 0) == 0;
   if (firstTime) {
-    store.SetInt(key + "alreadyFinished", 1);
+    store.SetInt(alreadyFinishedKey_, 1);
     store.SetInt("gears", store.GetInt("gears", 0) + 1);
   }
   if (gearsObj) gearsObj->SetActive(firstTime);
@@ -120,7 +132,7 @@ void ProgressController::CheckComplete() {
   if (otherBar) otherBar->SetActive(!firstTime);
   if (TreckEventsController::instance) TreckEventsController::instance->Check_Levels_Finished();
   store.SetInt("onelevelfinished", 1);
-  store.SetInt(key + "finished", 1);
+  store.SetInt(finishedKey_, 1);
   complete = true;
   if (levelUpButt && MenusQueueController::instance) MenusQueueController::instance->AddMenu(*levelUpButt);
 }

@@ -7,6 +7,7 @@
 #include "game/economy/BigInteger.h"
 #include "game/machine/ProgressPart.h"
 
+#include <string>
 #include <vector>
 
 class ProgressController : public engine::Behaviour<ProgressController> {
@@ -46,4 +47,8 @@ class ProgressController : public engine::Behaviour<ProgressController> {
   engine::Routine RefreshLoop();
 
   std::vector<ProgressPart*> parts_;
+  std::vector<double> segmentStarts_;  // where each segment's money starts, for its fill
+  BigInteger required_;                // the money that completes the level, read at start
+  std::string finishedKey_;
+  std::string alreadyFinishedKey_;
 };

@@ -1,5 +1,7 @@
 #include "game/machine/UpgradeButton.h"
 
+#include <charconv>
+
 #include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/balls/BallsSpeedSpawnController.h"
@@ -339,23 +341,39 @@ float UpgradeButton::GetNextLvlProgress(int nextLvl) const {
 
 // ---------------------------------------------------------------- texts and looks
 
+namespace {
+// "<sprite=N>" (with `prefix` before it) written into `out`, reusing its storage.
+void WriteIconTag(std::string& out, const char* prefix, int sprite) {
+  out.clear();
+  out += prefix;
+  out += "<sprite=";
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, sprite).ptr;
+  out.append(digits, end);
+  out += '>';
+}
+}  // namespace
+
 void UpgradeButton::SetPriceText() {
   if (bought || !buyPriceText) return;
-  buyPriceText->text = "<sprite=" + std::to_string(CurrentCurrencyId() + 4) + ">" +
-                       StringFormats::FormatBigInt(openPrice.value() * 100, 3);
+  textScratch_ = openPrice.value();
+  textScratch_ *= 100;
+  WriteIconTag(buyPriceText->text, "", CurrentCurrencyId() + 4);
+  buyPriceText->text += StringFormats::FormatBigInt(textScratch_, 3);
 }
 
 void UpgradeButton::SetRevenueText() {
-  const std::string icon = "+<sprite=" + std::to_string(CurrentCurrencyId()) + ">";
-  const int muls = BoostsAndPrestigeController::GetMuls();
-  // Left to right in whole numbers: the third is taken before the factors.
-  if (currLVL <= 0) {
-    if (buyPlusRevText)
-      buyPlusRevText->text = icon + StringFormats::FormatBigInt(
-                                        startRevenue.value() / 3 * PrestigeController::CurrentIncome() * muls, 3);
-  } else if (plusNextRevenueText) {
-    plusNextRevenueText->text = icon + StringFormats::FormatBigInt(currRevenue / 3 * muls, 3);
-  }
+  engine::Text* label = currLVL <= 0 ? buyPlusRevText : plusNextRevenueText;
+  if (!label) return;
+  // Left to right in whole numbers: the third is taken before the factors. At level 0 the
+  // current revenue is the starting revenue, which the closed face shows with the prestige
+  // income factor. The scratch value keeps this twice-a-second refresh off the heap.
+  textScratch_ = currRevenue;
+  textScratch_ /= 3;
+  if (currLVL <= 0) textScratch_ *= PrestigeController::CurrentIncome();
+  textScratch_ *= BoostsAndPrestigeController::GetMuls();
+  WriteIconTag(label->text, "+", CurrentCurrencyId());
+  label->text += StringFormats::FormatBigInt(textScratch_, 3);
 }
 
 void UpgradeButton::CheckActive() {

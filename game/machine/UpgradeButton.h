@@ -131,6 +131,7 @@ class UpgradeButton : public engine::Behaviour<UpgradeButton> {
   void ReportUpgrade(int newLevel, std::string currency, std::string price) const;
   void SyncRevenueBase();
 
+  BigInteger textScratch_;  // amounts on their way into a label
   GrowthSequence revenues_{&PartEconomics::RevenueStep};  // by level
   GrowthSequence prices_{&PartEconomics::PriceStep};      // by step: step i buys level i + 1
   std::string revenueBaseText_ = "0";  // the texts the sequences were last based on

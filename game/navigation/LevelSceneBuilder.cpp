@@ -97,6 +97,8 @@ engine::GameObject& BallTemplate(engine::Scene& scene, engine::Transform& parent
   shape.SetMaterial({.friction = 0.1f, .bounciness = 0.1f});
   auto& body = ball.AddComponent<engine::Rigidbody>();
   body.SetCollisionDetectionContinuous(true);
+  body.SetConstraints(engine::Rigidbody::FreezePositionZ | engine::Rigidbody::FreezeRotationX |
+                      engine::Rigidbody::FreezeRotationY);
   body.SetAngularDrag(0.2f);
   auto& b = ball.AddComponent<Ball>();
   b.gold = gold;

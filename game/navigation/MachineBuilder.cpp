@@ -78,12 +78,8 @@ void Walls(engine::Scene& scene, engine::Transform& part) {
   const float wall = 0.1f;
   Box(scene, part, "LeftWall", {-kHalfWidth - wall / 2, midY, 0}, {wall, kBandHeight, kHalfDepth * 2});
   Box(scene, part, "RightWall", {kHalfWidth + wall / 2, midY, 0}, {wall, kBandHeight, kHalfDepth * 2});
-  // The glass only keeps balls in their plane; it must not slow them down.
-  const engine::PhysicsMaterial glass{.friction = 0.0f, .bounciness = 0.0f};
-  Box(scene, part, "BackGlass", {0, midY, kHalfDepth + wall / 2}, {kHalfWidth * 2 + 2 * wall, kBandHeight, wall})
-      .GetComponent<engine::BoxCollider>()->SetMaterial(glass);
-  Box(scene, part, "FrontGlass", {0, midY, -kHalfDepth - wall / 2}, {kHalfWidth * 2 + 2 * wall, kBandHeight, wall})
-      .GetComponent<engine::BoxCollider>()->SetMaterial(glass);
+  // No front or back glass: balls are held in the machine's plane by their bodies' constraints,
+  // which costs nothing per step where glass would touch every ball all the time.
 }
 
 engine::GameObject& Collector(engine::Scene& scene, engine::Transform& part, int number, bool last) {

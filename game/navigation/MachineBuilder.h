@@ -12,7 +12,7 @@ namespace MachineBuilder {
 // Every part is a band of this height; part n's band starts at -(n - 1) x kBandHeight.
 constexpr float kBandHeight = 3.2f;
 constexpr float kHalfWidth = 2.05f;
-// Balls (0.36 across) run in one plane: too deep a machine lets two wedge side by side.
+// Balls (0.36 across) run in the plane z = 0; boards are a little deeper than a ball.
 constexpr float kHalfDepth = 0.21f;
 
 // Builds the parts of one level under `partsRoot` (child n - 1 is part n) and returns how many

@@ -13,10 +13,11 @@ namespace engine::phys {
 namespace {
 
 constexpr float kMinMass = 1e-4f;
-// Continuous detection engages when a step moves a body more than half its inner radius, and
+// Continuous detection engages when a step moves a body more than its inner radius (below
+// that no thin board can be crossed in one step), and
 // sweeps a sphere slightly inside the shape so that the clamped pose still leaves a contact
 // for the next step to resolve.
-constexpr float kCcdThresholdFraction = 0.5f;
+constexpr float kCcdThresholdFraction = 1.0f;
 constexpr float kCcdSweptFraction = 0.9f;
 
 bool Near(Vec3 a, Vec3 b) { return (a - b).Length() <= 1e-6f; }
@@ -111,6 +112,12 @@ void BodySetup::ApplySettings(BodyRecord& b, Vec3 gravity, float step) {
     body.setCcdMotionThreshold(0.0f);
     body.setCcdSweptSphereRadius(0.0f);
   }
+  const unsigned frozen = rb.constraints();
+  auto free = [frozen](unsigned bit) { return (frozen & bit) ? 0.0f : 1.0f; };
+  body.setLinearFactor(btVector3(free(Rigidbody::FreezePositionX), free(Rigidbody::FreezePositionY),
+                                 free(Rigidbody::FreezePositionZ)));
+  body.setAngularFactor(btVector3(free(Rigidbody::FreezeRotationX), free(Rigidbody::FreezeRotationY),
+                                  free(Rigidbody::FreezeRotationZ)));
   if (!b.children.empty()) {
     const PhysicsMaterial& m = b.children.front()->owner->material();
     body.setFriction(m.friction);

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/BulletWorld.h"
 
+#include <chrono>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -131,7 +133,9 @@ void BulletWorld::Step(float dt) {
   Flush();
   PushPoses();
   // A variable step of exactly dt: one internal step, no interpolation.
+  const auto bareStart = std::chrono::steady_clock::now();
   dynamics_->stepSimulation(dt, 0, dt);
+  bareStepNanos_ += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - bareStart).count();
   PullPoses();
   boundsStale_ = true;
   ++steps_;

@@ -45,6 +45,9 @@ class BulletWorld {
 
   void Step(float dt);
   int64_t stepCount() const { return steps_; }
+  // Time spent inside the physics library's own step, for benchmarks that compare the whole
+  // frame with the bare library step of the same bodies at the same moments.
+  int64_t bareStepNanos() const { return bareStepNanos_; }
   // Puts what was enabled or changed in place, and brings broadphase boxes up to date.
   void PrepareForQuery();
 
@@ -114,6 +117,7 @@ class BulletWorld {
   uint32_t nextId_ = 1;
   uint64_t nextShapeSerial_ = 1;
   int64_t steps_ = 0;
+  int64_t bareStepNanos_ = 0;
   bool matrixDirty_ = false;
   bool boundsStale_ = false;
   bool stepping_ = false;

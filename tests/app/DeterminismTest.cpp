@@ -1,0 +1,30 @@
+// A headless run is a function of its seed: the same level, player and seed give the same
+// money, part levels and stars to the last digit, so balance runs and bug reports replay.
+#include "BalanceSimulator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SimulationResult Play(unsigned long long seed) {
+  SimulationOptions options;
+  options.minutes = 4;
+  options.player = {.tapsPerSecond = 2, .greedy = true, .starsPerMinute = 3};
+  options.seed = seed;
+  return RunSimulation(options);
+}
+
+TEST(DeterminismTest, SameSeedSameGame) {
+  const SimulationResult first = Play(42);
+  const SimulationResult second = Play(42);
+  ASSERT_EQ(first.rows.size(), second.rows.size());
+  for (std::size_t i = 0; i < first.rows.size(); ++i) {
+    EXPECT_EQ(first.rows[i].totalMoney, second.rows[i].totalMoney) << "row " << i;
+    EXPECT_EQ(first.rows[i].partLevels, second.rows[i].partLevels) << "row " << i;
+  }
+  EXPECT_EQ(first.summary.money, second.summary.money);
+  EXPECT_EQ(first.summary.stars, second.summary.stars);
+  EXPECT_GT(first.summary.partsOpen, 1);  // the run did play: parts were opened
+}
+
+}  // namespace
