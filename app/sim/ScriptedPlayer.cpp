@@ -93,7 +93,8 @@ bool ScriptedPlayer::BuyBestUpgrade() {
     UpgradeButton* button = strip->upgradeButtons[static_cast<std::size_t>(i)];
     if (!button->bought) continue;
     Offer offer = MaxAffordable(*button, wallet->money);
-    if (offer.levels > 0 && (!best.button || offer.gain > best.gain)) best = std::move(offer);
+    // Most revenue per coin spent: gain / price compared by cross-multiplying, exactly.
+    if (offer.levels > 0 && (!best.button || offer.gain * best.price > best.gain * offer.price)) best = std::move(offer);
   }
   if (!best.button) return false;
   wallet->WithdrawMoney(best.price);

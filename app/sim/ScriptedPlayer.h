@@ -3,7 +3,7 @@
 // greedy, opens every part it can afford and buys part levels the way the upgrade menu lets a
 // player: one paid upgrade, then a cooldown (30 s of real time) before the next. Each upgrade
 // takes as many levels of one part as the money allows, on the part where they add the most
-// revenue.
+// revenue for the money.
 //
 // Stars come to a real player from gold balls and rewards; a simulated player is handed them at
 // `starsPerMinute`, through the star wallet as a reward would.

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
+#include "game/balls/ForceField.h"
 #include "game/machine/Hall.h"
 #include "game/scene_helpers/Rotator.h"
 
@@ -73,6 +74,24 @@ void Wheel(engine::Scene& scene, engine::Transform& part, const nlohmann::json& 
   }
 }
 
+// A region that pushes balls along `direction` (degrees in the machine's plane, 0 = right):
+// every step while they stay ("stay": true) or once as they enter.
+void Booster(engine::Scene& scene, engine::Transform& part, const nlohmann::json& spec, bool mirror) {
+  const nlohmann::json size = spec.value("size", nlohmann::json::array({0.8, 0.4}));
+  auto& region = Box(scene, part, "Booster", ReadXY(spec.value("at", nlohmann::json()), mirror),
+                     {size[0].get<float>(), size[1].get<float>(), kHalfDepth * 2});
+  region.GetComponent<engine::BoxCollider>()->SetTrigger(true);
+  const bool stay = spec.value("stay", true);
+  region.tag = stay ? "Force Field Stay" : "Force field";
+  region.AddComponent<ForceField>().force = spec.value("force", 100.0f);
+  float degrees = spec.value("direction", 0.0f);
+  if (mirror) degrees = 180.0f - degrees;
+  // The push runs along the forward axis of the field's first child.
+  auto& arrow = scene.CreateObject("Direction", &region.transform());
+  arrow.transform().localRotation =
+      engine::Quat::AngleAxis(degrees, {0, 0, 1}) * engine::Quat::AngleAxis(90, {0, 1, 0});
+}
+
 void Walls(engine::Scene& scene, engine::Transform& part) {
   const float midY = -kBandHeight / 2;
   const float wall = 0.1f;
@@ -107,6 +126,7 @@ void Pieces(engine::Scene& scene, engine::Transform& part, const nlohmann::json&
     if (piece.contains("segment")) Segment(scene, part, piece["segment"], mirror);
     if (piece.contains("peg")) Peg(scene, part, piece["peg"], mirror);
     if (piece.contains("wheel")) Wheel(scene, part, piece["wheel"], mirror);
+    if (piece.contains("booster")) Booster(scene, part, piece["booster"], mirror);
   }
 }
 }  // namespace

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 class MachineFlowTest : public testing_support::LevelSceneFixture, public ::testing::WithParamInterface<int> {
@@ -18,6 +21,16 @@ class MachineFlowTest : public testing_support::LevelSceneFixture, public ::test
     const std::string key = "level_button_" + std::to_string(level) + "_1";
     store_->SetInt(key + "level1parts", parts);
     for (int n = 1; n <= parts; ++n) store_->SetInt(key + "upgradeBut" + std::to_string(n) + "open", 1);
+  }
+  // "part: balls" for every part that holds any, to say where a jam is.
+  std::string WhereTheBallsAre() {
+    std::vector<Ball*> balls;
+    BallsSpawner::instance->parent->gameObject().GetComponentsInChildren(balls);
+    std::map<int, int> perPart;
+    for (Ball* b : balls) ++perPart[1 + static_cast<int>(-b->transform().position().y / 3.2f)];
+    std::string out;
+    for (auto [part, count] : perPart) out += " part " + std::to_string(part) + ": " + std::to_string(count);
+    return out;
   }
   int BallsInPlay() {
     std::vector<Ball*> balls;
@@ -40,8 +53,9 @@ TEST_P(MachineFlowTest, BallsFlowThroughEveryPartAtFullSpeed) {
     most = std::max(most, BallsInPlay());
   }
   EXPECT_GT(BallsSpawner::instance->released, 300);
-  // A free-flowing machine holds a few balls per part; a jam grows without bound.
-  EXPECT_LE(most, 6 * parts) << "level " << level << " of " << parts << " parts";
+  // A free-flowing machine holds a few balls per part; a jam keeps them and grows, while a
+  // passing crowd (a run of gold balls, a burst off a wheel) clears again.
+  EXPECT_LE(BallsInPlay(), 4 * parts) << "level " << level << " of " << parts << " parts, at most " << most << ";" << WhereTheBallsAre();
 }
 
 INSTANTIATE_TEST_SUITE_P(Island1, MachineFlowTest, ::testing::Values(1, 2, 3));
