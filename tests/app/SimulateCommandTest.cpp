@@ -1,0 +1,49 @@
+// `marbelon simulate --json` as a tuning script reads it: one JSON object whose rows and summary
+// carry the economy's figures, amounts as decimal text.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string Output(const std::string& arguments, int& status) {
+  const std::string command = std::string(MARBELON_APP_PATH) + " simulate " + arguments;
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  const int raw = pclose(pipe);
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return out;
+}
+
+TEST(SimulateCommandTest, JsonRowsAndSummaryCarryTheEconomy) {
+  int status = -1;
+  const std::string out =
+      Output("--minutes 3 --player greedy --taps-per-second 2 --stars-per-minute 4 --row-seconds 60 --json", status);
+  ASSERT_EQ(status, 0) << out;
+  const auto result = nlohmann::json::parse(out, nullptr, false);
+  ASSERT_FALSE(result.is_discarded()) << out;
+  ASSERT_EQ(result["rows"].size(), 3u);
+  for (const auto* row : {&result["rows"][2], &result["summary"]}) {
+    for (const char* field : {"money", "totalMoney", "incomePerSecond", "stars"}) {
+      ASSERT_TRUE((*row)[field].is_string()) << field;
+      EXPECT_TRUE((*row)[field].get<std::string>().find_first_not_of("0123456789") == std::string::npos) << field;
+    }
+    EXPECT_TRUE((*row)["time"].is_number());
+    EXPECT_TRUE((*row)["partsOpen"].is_number_integer());
+  }
+  EXPECT_GE(result["summary"]["partsOpen"].get<int>(), 2);  // the greedy player opened part 2
+  EXPECT_NE(result["summary"]["totalMoney"].get<std::string>(), "0");
+}
+
+TEST(SimulateCommandTest, BadOptionIsRefused) {
+  int status = -1;
+  Output("--minutes never 2>/dev/null", status);
+  EXPECT_EQ(status, 2);
+}
+
+}  // namespace
