@@ -35,11 +35,11 @@ engine::GameObject& Box(engine::Scene& scene, engine::Transform& parent, const c
   return object;
 }
 
-void Segment(engine::Scene& scene, engine::Transform& part, const nlohmann::json& spec, bool mirror) {
-  const Vec3 from = ReadXY(spec.value("from", nlohmann::json()), mirror);
-  const Vec3 to = ReadXY(spec.value("to", nlohmann::json()), mirror);
+void Segment(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
+  const Vec3 from = ReadXY(data.value("from", nlohmann::json()), mirror);
+  const Vec3 to = ReadXY(data.value("to", nlohmann::json()), mirror);
   const Vec3 along = to - from;
-  const float thickness = spec.value("thickness", kBoardThickness);
+  const float thickness = data.value("thickness", kBoardThickness);
   Box(scene, part, "Board", (from + to) * 0.5f, {along.Length(), thickness, kHalfDepth * 2},
       std::atan2(along.y, along.x) * kDegreesPerRadian);
 }
@@ -54,19 +54,19 @@ void PinAlongDepth(engine::Scene& scene, engine::Transform& parent, const char* 
   shape.SetHeight(kHalfDepth * 2);
 }
 
-void Peg(engine::Scene& scene, engine::Transform& part, const nlohmann::json& spec, bool mirror) {
-  PinAlongDepth(scene, part, "Pin", ReadXY(spec.value("at", nlohmann::json()), mirror), spec.value("radius", 0.09f));
+void Peg(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
+  PinAlongDepth(scene, part, "Pin", ReadXY(data.value("at", nlohmann::json()), mirror), data.value("radius", 0.09f));
 }
 
-void Wheel(engine::Scene& scene, engine::Transform& part, const nlohmann::json& spec, bool mirror) {
+void Wheel(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
   auto& wheel = scene.CreateObject("Wheel", &part);
-  wheel.transform().localPosition = ReadXY(spec.value("at", nlohmann::json()), mirror);
+  wheel.transform().localPosition = ReadXY(data.value("at", nlohmann::json()), mirror);
   // No body: the wheel's colliders are moved by its turning Transform, which makes them push
   // the balls they touch.
   auto& spin = wheel.AddComponent<Rotator>();
-  spin.degreesPerSecond = spec.value("spin", 60.0f) * (mirror ? -1.0f : 1.0f);
-  const float radius = spec.value("radius", 0.8f);
-  const int paddles = std::max(1, spec.value("paddles", 4));
+  spin.degreesPerSecond = data.value("spin", 60.0f) * (mirror ? -1.0f : 1.0f);
+  const float radius = data.value("radius", 0.8f);
+  const int paddles = std::max(1, data.value("paddles", 4));
   PinAlongDepth(scene, wheel.transform(), "Hub", {}, 0.15f);
   for (int i = 0; i < paddles; ++i) {
     const float angle = 180.0f * static_cast<float>(i) / static_cast<float>(paddles);
@@ -76,15 +76,15 @@ void Wheel(engine::Scene& scene, engine::Transform& part, const nlohmann::json& 
 
 // A region that pushes balls along `direction` (degrees in the machine's plane, 0 = right):
 // every step while they stay ("stay": true) or once as they enter.
-void Booster(engine::Scene& scene, engine::Transform& part, const nlohmann::json& spec, bool mirror) {
-  const nlohmann::json size = spec.value("size", nlohmann::json::array({0.8, 0.4}));
-  auto& region = Box(scene, part, "Booster", ReadXY(spec.value("at", nlohmann::json()), mirror),
+void Booster(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
+  const nlohmann::json size = data.value("size", nlohmann::json::array({0.8, 0.4}));
+  auto& region = Box(scene, part, "Booster", ReadXY(data.value("at", nlohmann::json()), mirror),
                      {size[0].get<float>(), size[1].get<float>(), kHalfDepth * 2});
   region.GetComponent<engine::BoxCollider>()->SetTrigger(true);
-  const bool stay = spec.value("stay", true);
+  const bool stay = data.value("stay", true);
   region.tag = stay ? "Force Field Stay" : "Force field";
-  region.AddComponent<ForceField>().force = spec.value("force", 100.0f);
-  float degrees = spec.value("direction", 0.0f);
+  region.AddComponent<ForceField>().force = data.value("force", 100.0f);
+  float degrees = data.value("direction", 0.0f);
   if (mirror) degrees = 180.0f - degrees;
   // The push runs along the forward axis of the field's first child.
   auto& arrow = scene.CreateObject("Direction", &region.transform());
