@@ -16,6 +16,8 @@ const char* CommandLine::Usage() {
          "       marbelon simulate --help   (the balance simulator)\n"
          "  --headless          run with no window and a virtual clock, as fast as possible\n"
          "  --seconds N         play N seconds of real time, then quit (headless default: 60)\n"
+         "  --screenshot FILE   in the window: write the last frame to FILE as PNG (default 3 s)\n"
+         "  --window WxH        window size in points (default 540x960)\n"
          "  --save FILE         save file (default: $XDG_DATA_HOME/marbelon/save.db)\n"
          "  --content DIR       data folder (default: the content/ folder of the build)\n"
          "  --island I --level L  start this level directly (default: 1 and 1)\n"
@@ -57,10 +59,17 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       if (!number(cl.island)) return std::nullopt;
     } else if (arg == "--level") {
       if (!number(cl.level)) return std::nullopt;
-    } else if (arg == "--save" || arg == "--content") {
+    } else if (arg == "--window") {
+      const auto v = value();
+      const auto x = v ? v->find('x') : std::string_view::npos;
+      if (x == std::string_view::npos || !ParseNumber(v->substr(0, x), cl.windowWidth) ||
+          !ParseNumber(v->substr(x + 1), cl.windowHeight) || cl.windowWidth < 1 || cl.windowHeight < 1) {
+        return error = "--window needs a size like 540x960", std::nullopt;
+      }
+    } else if (arg == "--save" || arg == "--content" || arg == "--screenshot") {
       const auto v = value();
       if (!v || v->empty()) return error = std::string(arg) + " needs a path", std::nullopt;
-      (arg == "--save" ? cl.saveFile : cl.contentDir) = std::filesystem::path(*v);
+      (arg == "--save" ? cl.saveFile : arg == "--content" ? cl.contentDir : cl.screenshot) = std::filesystem::path(*v);
     } else if (arg == "--decimal-mark") {
       const auto v = value();
       if (!v || v->size() != 1) return error = "--decimal-mark needs one character", std::nullopt;
@@ -70,5 +79,6 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       return std::nullopt;
     }
   }
+  if (cl.screenshot && cl.headless) return error = "--screenshot needs the window; leave out --headless", std::nullopt;
   return cl;
 }

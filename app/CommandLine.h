@@ -1,5 +1,5 @@
 #pragma once
-// The game's command line: `marbelon [--headless] [--seconds N] [--save FILE] ...`.
+// The game's command line: `marbelon [--headless] [--seconds N] [--save FILE] [--screenshot FILE] ...`.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +8,9 @@ struct CommandLine {
   bool headless = false;
   bool help = false;
   double seconds = 0;  // 0: until quit (windowed) / 60 (headless)
+  std::optional<std::filesystem::path> screenshot;  // windowed: the last frame, as PNG
+  int windowWidth = 540;   // window points; portrait 9:16
+  int windowHeight = 960;
   std::optional<std::filesystem::path> saveFile;
   std::optional<std::filesystem::path> contentDir;
   std::optional<char> decimalSeparator;

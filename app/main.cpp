@@ -6,6 +6,11 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowedRunner.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
@@ -16,6 +21,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -23,10 +30,8 @@ std::atomic<bool> interrupted{false};
 
 void OnSignal(int) { interrupted = true; }
 
-void PrintSummary(const engine::HeadlessRunner& runner, double wallSeconds) {
-  const double played = static_cast<double>(runner.framesRun() * runner.frameMicros()) / 1e6;
-  std::printf("played %.1f s in %.2f s of wall time (%lld frames)\n", played, wallSeconds,
-              static_cast<long long>(runner.framesRun()));
+void PrintSummary(double played, long long frames, double wallSeconds) {
+  std::printf("played %.1f s in %.2f s of wall time (%lld frames)\n", played, wallSeconds, frames);
   if (MoneyController* money = MoneyController::instance) {
     std::printf("money %s (earned in this level %s), gems %d\n", money->money.ToString().c_str(),
                 money->totalMoney.ToString().c_str(),
@@ -36,15 +41,65 @@ void PrintSummary(const engine::HeadlessRunner& runner, double wallSeconds) {
 
 int RunHeadless(engine::World& world, const CommandLine& cl) {
   engine::HeadlessRunner runner(world, {.framesPerSecond = cl.framesPerSecond});
+  // Nothing is drawn and no graphics library is touched; the null renderer only holds the place.
+  engine::NullRenderer renderer;
+  renderer.AttachTo(world);
   world.LoadSceneNow(GameScenes::kLoadingScene);
   const auto started = std::chrono::steady_clock::now();
   runner.RunFor(cl.seconds > 0 ? cl.seconds : 60, [&] {
     if (interrupted) world.RequestQuit();
   });
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-  PrintSummary(runner, wall.count());
+  PrintSummary(static_cast<double>(runner.framesRun() * runner.frameMicros()) / 1e6, runner.framesRun(), wall.count());
   world.Quit();
   return 0;
+}
+
+// Plays in a window on the real clocks; 1 when the window or its drawing could not start and a
+// screenshot was asked for (a picture of nothing would pass for a picture of the game).
+int RunWindowed(engine::World& world, const CommandLine& cl) {
+  std::string error;
+  auto window = engine::Window::Open({.width = cl.windowWidth, .height = cl.windowHeight}, error);
+  std::unique_ptr<engine::GlRenderer> renderer;
+  if (window) renderer = engine::GlRenderer::Create(error);
+  if (!renderer) {
+    if (cl.screenshot) {
+      std::fprintf(stderr, "marbelon: no screenshot: %s\n", error.c_str());
+      return 1;
+    }
+    engine::log::Warning(error + "; playing headless");
+    renderer.reset();
+    window.reset();
+    return RunHeadless(world, cl);
+  }
+  const double seconds = cl.seconds > 0 ? cl.seconds : (cl.screenshot ? 3.0 : 0.0);
+  world.LoadSceneNow(GameScenes::kLoadingScene);
+  engine::WindowedRunner runner(world, *window, *renderer, {});
+  const auto started = std::chrono::steady_clock::now();
+  engine::ImageRgba lastFrame;
+  runner.Run(seconds, [&] {
+    if (interrupted) world.RequestQuit();
+    // Read back only the frame that ends the run: reading stalls the GPU.
+    if (cl.screenshot && runner.secondsRun() >= seconds) lastFrame = window->ReadPixels();
+  });
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+  PrintSummary(runner.secondsRun(), runner.framesRun(), wall.count());
+  world.Quit();
+  int status = 0;
+  if (cl.screenshot) {
+    if (lastFrame.pixels.empty()) {
+      std::fprintf(stderr, "marbelon: no screenshot: the run ended before its last frame\n");
+      status = 1;
+    } else if (!engine::WritePng(*cl.screenshot, lastFrame, error)) {
+      std::fprintf(stderr, "marbelon: no screenshot: %s\n", error.c_str());
+      status = 1;
+    } else {
+      std::printf("screenshot %s (%dx%d)\n", cl.screenshot->string().c_str(), lastFrame.width, lastFrame.height);
+    }
+  }
+  // The renderer's GPU objects belong to the window's context: it goes first.
+  renderer.reset();
+  return status;
 }
 }  // namespace
 
@@ -74,10 +129,7 @@ int main(int argc, char** argv) {
   {
     engine::World world;
     GameScenes::Register(world, {.island = cl.island, .level = cl.level});
-    if (!cl.headless) {
-      engine::log::Warning("this build draws no window yet; playing headless");
-    }
-    status = RunHeadless(world, cl);
+    status = cl.headless ? RunHeadless(world, cl) : RunWindowed(world, cl);
   }
   engine::SetStore(nullptr);
   return status;

@@ -1,6 +1,9 @@
 #pragma once
 // engine/render/Material: what a renderer draws with. Materials are shared between renderers;
-// changing one changes every renderer that uses it.
+// changing one changes every renderer that uses it. The renderer draws all the renderers of one
+// mesh and one material in a single instanced call, so sharing a material is also what keeps
+// the number of draw calls down; a renderer's own colour (MeshRenderer::SetColor) does not
+// split the batch.
 #include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 
@@ -9,6 +12,13 @@ namespace engine {
 struct Material {
   const Texture* mainTexture = nullptr;
   Color color = Color::White();
+  // Lit by the scene's light and ambient unless unlit (flat colour, for glows and markers).
+  bool unlit = false;
+  // Strength of the light's highlight, 0 (matte) to 1 (polished).
+  float specular = 0.25f;
+  // Drawn after every opaque thing, blended, without hiding what is behind it. A colour with
+  // alpha below 1 needs this to show through.
+  bool transparent = false;
 };
 
 }  // namespace engine

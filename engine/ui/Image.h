@@ -1,5 +1,10 @@
 #pragma once
 // engine/ui/Image: a UI rectangle showing a sprite, optionally filled only in part (bars).
+//
+// The fill grows from `fillOrigin` along `fillMethod`: from the left edge for a horizontal bar
+// (the default), from the bottom for a vertical one. The sprite's look is generated from its
+// name (engine/ui/SpriteLooks) and multiplied by `color`; with no sprite the image is a plain
+// rectangle of `color`. A raycast target catches pointer presses (and keeps them from the scene).
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
@@ -10,9 +15,13 @@ namespace engine {
 
 class Image : public Behaviour<Image> {
  public:
+  enum class FillMethod { Horizontal, Vertical };
+
   const Sprite* sprite = nullptr;
   Color color = Color::White();
   bool raycastTarget = true;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  bool fillFromEnd = false;  // from the right (horizontal) or the top (vertical)
 
   float fillAmount() const { return fill_; }
   void SetFillAmount(float fill) { fill_ = std::clamp(fill, 0.0f, 1.0f); }

@@ -6,23 +6,38 @@
 #include "game/economy/StarsBarControlle.h"
 #include "game/ui/Vibrotap.h"
 
-namespace {
-// Starts and ends gently, so icons launched together read as a swarm rather than a block.
-float EaseInOut(float t) { return t * t * (3.0f - 2.0f * t); }
-}  // namespace
+#include <cmath>
 
 void DropUIItem::OnEnable() { StartCoroutine(Fly()); }
 
+engine::Vec2 DropUIItem::ViewportOf(engine::Vec3 position) const {
+  return {position.x / viewportSize.x, position.y / viewportSize.y};
+}
+
+void DropUIItem::Place(engine::Vec2 from, engine::Vec2 to, float blend) {
+  const engine::Vec2 at = from + (to - from) * blend;
+  const float depth = transform().position().z;
+  transform().SetPosition({at.x * viewportSize.x, at.y * viewportSize.y, depth});
+}
+
 engine::Routine DropUIItem::Fly() {
-  const engine::Vec3 from = transform().position();
-  const engine::Vec3 to = target ? target->position() : from;
-  float t = 0;
-  while (t < flyTime) {
-    transform().SetPosition(engine::Vec3::Lerp(from, to, EaseInOut(t / flyTime)));
+  startPos = ViewportOf(transform().position());
+  const engine::Vec2 top = startPos + engine::Vec2{0, startDropHeight};
+  float duration = startDropTime.getRandomValue();
+  for (float t = 0; t < duration; t += engine::Time::unscaledDeltaTime()) {
+    Place(startPos, top, startDropCurve.Evaluate(t / duration));
     co_await engine::NextFrame{};
-    t += engine::Time::unscaledDeltaTime();
   }
-  transform().SetPosition(to);
+
+  startPos = ViewportOf(transform().position());
+  const engine::Vec2 goal = target ? ViewportOf(target->position()) : startPos;
+  const engine::Vec2 way = goal - startPos;
+  duration = flyTime.getRandomValue() * std::hypot(way.x, way.y);
+  for (float t = 0; t < duration; t += engine::Time::unscaledDeltaTime()) {
+    Place(startPos, goal, flyCurve.Evaluate(t / duration));
+    co_await engine::NextFrame{};
+  }
+  Place(startPos, goal, 1.0f);
   Land();
 }
 

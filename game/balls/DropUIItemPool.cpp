@@ -1,6 +1,9 @@
 #include "game/balls/DropUIItemPool.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
+
+#include <cmath>
 
 DropUIItemPool::Copies& DropUIItemPool::CopiesOf(const engine::GameObject& templ) {
   for (Copies& c : copies_) {
@@ -22,4 +25,11 @@ DropUIItem& DropUIItemPool::Take(const engine::GameObject& templ) {
   item->pooled = true;
   copies.items.push_back(item);
   return *item;
+}
+
+engine::Vec3 DropUIItemPool::Scatter(engine::Vec3 centre, float radius) {
+  // The square root spreads the points evenly over the area instead of crowding the middle.
+  const float r = radius * std::sqrt(engine::Random::value());
+  const float angle = engine::Random::Range(0.0f, 6.2831853f);
+  return centre + engine::Vec3{r * std::cos(angle), r * std::sin(angle), 0};
 }

@@ -12,6 +12,9 @@ class DropUIItemPool {
  public:
   // An inactive icon copied from `templ`, ready for its fields and activation.
   DropUIItem& Take(const engine::GameObject& templ);
+  // A uniform point of the disc of `radius` around `centre`, in the screen's plane: where one of
+  // a burst of icons starts.
+  static engine::Vec3 Scatter(engine::Vec3 centre, float radius);
 
  private:
   struct Copies {

@@ -1,26 +1,45 @@
 #pragma once
-// UIDropMoneySpawner: the floating earnings texts. Placeholder until the earnings feedback
-// arrives with the level screen: it keeps the texts it was asked to show, so the flow of
-// payments can be followed headless, and shows nothing while the player is away (dreaming).
+// UIDropMoneySpawner: the floating earnings texts: "+", the current currency's coin icon and the
+// amount, one for every payment of the running game.
+//
+// The texts are pooled (FeedbackPool): kStartTexts copies of `dropMoney` are made when the level
+// starts, next to the template, and more only when every one is on screen. Showing a text writes
+// into the copy's own string, so once the pool and the strings have grown, a payment allocates
+// nothing. Nothing shows while the player is away (DreamControler).
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "game/balls/DropMoney.h"
+#include "game/balls/FeedbackPool.h"
 
-#include <string>
+#include <string_view>
 
 class UIDropMoneySpawner : public engine::Behaviour<UIDropMoneySpawner> {
  public:
+  static constexpr int kStartTexts = 10;
   static inline UIDropMoneySpawner* instance = nullptr;
 
+  engine::GameObject* dropMoney = nullptr;  // template in the screen layout; text in its second child
+  engine::Color normalColor = engine::Color::White();
+  engine::Color goldColor{1.0f, 0.82f, 0.2f, 1};
+  float normalSize = 36;
+  float goldSize = 48;
+
   void Awake() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  void Start() override;
+  void OnDestroy() override;
+  void OnCloned(const engine::CloneMap& map) override { map.Remap(dropMoney); }
 
-  void SpawnNew(const std::string& text, bool gold);
+  // `text` is an amount already formatted for display; `gold` picks the look of bonus payouts.
+  void SpawnNew(std::string_view text, bool gold);
+  void Enqueue(DropMoney& obj) { pool_.Return(obj); }
 
+  std::size_t madeCount() const { return pool_.madeCount(); }
+  std::size_t waitingCount() const { return pool_.idleCount(); }
   int spawned() const { return spawned_; }
-  const std::string& lastText() const { return lastText_; }
 
  private:
+  void Write(engine::Text& label, std::string_view amount, bool gold) const;
+
+  FeedbackPool<DropMoney> pool_;
   int spawned_ = 0;
-  std::string lastText_;
 };

@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/balls/BallsSpeedSpawnController.h"
+#include "game/balls/DropMoney.h"
 #include "game/balls/DropUIItem.h"
+#include "game/balls/UIDropMoneySpawner.h"
 #include "game/bonuses/BoostsAndPrestigeController.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
@@ -14,9 +16,11 @@
 #include "game/machine/AutoPressButton.h"
 #include "game/machine/BuyParticle.h"
 #include "game/machine/BuyParticlesSpawner.h"
+#include "game/machine/MecUpgradeController.h"
 #include "game/machine/ProgressController.h"
 #include "game/machine/UpgradeButton.h"
 #include "game/machine/UphgradeButtonsController.h"
+#include "game/navigation/HudLayout.h"
 
 #include <string>
 
@@ -39,6 +43,15 @@ engine::Image& Picture(engine::Scene& scene, engine::GameObject& parent, const s
   return image;
 }
 
+// Icons pop up a little where they were earned, then fly to their counter in about a second
+// per screen height.
+void Flight(DropUIItem& item, DropUIItem::Type type) {
+  item.type = type;
+  item.startDropTime = {0.25f, 0.4f};
+  item.startDropHeight = 0.04f;
+  item.flyTime = {0.8f, 1.1f};
+}
+
 void StarBarRows(engine::Scene& scene, engine::GameObject& topBar, StarsBarControlle& stars) {
   auto& bar = Child(scene, topBar, "StarBar");
   stars.barParent = &bar.transform();
@@ -52,7 +65,7 @@ void StarBarRows(engine::Scene& scene, engine::GameObject& topBar, StarsBarContr
   auto& flyer = Child(scene, topBar, "FlyingStar");
   flyer.SetActive(false);
   flyer.AddComponent<engine::Image>();
-  flyer.AddComponent<DropUIItem>().type = DropUIItem::Type::Star;
+  Flight(flyer.AddComponent<DropUIItem>(), DropUIItem::Type::Star);
   stars.flyGem = &flyer;
   stars.flyStars.assign(4, &flyer);
   stars.gemSpawnTransform = &Child(scene, topBar, "StarsFrom").transform();
@@ -133,6 +146,80 @@ void StripButton(engine::Scene& scene, engine::GameObject& strip, int index, boo
   button.buyParticleSpawner = &spawner;
 }
 
+void StepButtons(engine::Scene& scene, engine::GameObject& menu, MecUpgradeController& upgrade) {
+  static constexpr const char* kNames[MecUpgradeController::kSteps] = {"One", "Ten", "Fifty", "Max"};
+  auto& steps = Child(scene, menu, "Steps");
+  for (int i = 0; i < MecUpgradeController::kSteps; ++i) {
+    auto& step = Child(scene, steps, kNames[i]);
+    step.transform().localPosition = {-270.0f + 180.0f * static_cast<float>(i), 0, 0};
+    step.AddComponent<engine::Button>().onClick.Subscribe([&upgrade, i] { upgrade.ChangeMul(i); });
+    upgrade.buttonsTransforms[static_cast<std::size_t>(i)] = &step.transform();
+  }
+  // The "as many as affordable" step shows how many levels that is.
+  upgrade.xLevelText = &Label(scene, upgrade.buttonsTransforms.back()->gameObject(), "Levels");
+  upgrade.selectorTransform = &Child(scene, steps, "Selector").transform();
+}
+
+void PayButtons(engine::Scene& scene, engine::GameObject& menu, MecUpgradeController& upgrade) {
+  auto& pay = Child(scene, menu, "Pay");
+  upgrade.upgradeButtObj = &pay;
+  upgrade.upgradeButton = &pay.AddComponent<engine::Button>();
+  upgrade.upgradeButton->targetGraphic = &pay.AddComponent<engine::Image>();
+  upgrade.upgradeButton->onClick.Subscribe([&upgrade] { upgrade.Upgrade(); });
+  auto& price = Child(scene, pay, "Price");
+  upgrade.priceTextObj = &price;
+  upgrade.priceText = &price.AddComponent<engine::Text>();
+  upgrade.upgradeFill = &Picture(scene, pay, "Cooldown", "cooldown_fill");
+  auto& free = Child(scene, menu, "Free");
+  upgrade.adsUpgradeButt = &free;
+  free.AddComponent<engine::Button>().onClick.Subscribe([&upgrade] { upgrade.AdUpgrade(); });
+  Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&upgrade] { upgrade.DisableMenu(); });
+}
+
+// The part upgrade popup. Its gem icons live outside it: closing the popup must not stop them.
+void UpgradeMenu(engine::Scene& scene, engine::GameObject& canvas, MecUpgradeController& upgrade,
+                 engine::Transform* gemsLabel) {
+  auto& menu = Child(scene, canvas, "UpgradeMenu");
+  menu.SetActive(false);
+  upgrade.menu = &menu;
+  upgrade.menuAnims = &menu.AddComponent<engine::Animator>();
+  upgrade.headerText = &Label(scene, menu, "Header");
+  upgrade.icoImg = &Picture(scene, menu, "PartIcon");
+  upgrade.levelFillImg = &Picture(scene, menu, "LevelFill", "level_fill");
+  upgrade.levelBgFillImg = &Picture(scene, menu, "LevelFillAfter", "level_fill_next");
+  upgrade.gemsText = &Label(scene, menu, "Gems");
+  upgrade.boostText = &Label(scene, menu, "Boost");
+  upgrade.currIncomeText = &Label(scene, menu, "Income");
+  upgrade.plusIncomeText = &Label(scene, menu, "PlusIncome");
+  upgrade.currPassiveText = &Label(scene, menu, "Passive");
+  upgrade.plusPassiveText = &Label(scene, menu, "PlusPassive");
+  StepButtons(scene, menu, upgrade);
+  PayButtons(scene, menu, upgrade);
+  upgrade.gemSpawnTransform = &Child(scene, menu, "GemsFrom").transform();
+  upgrade.gemSpawnRadius = 40;
+  auto& gem = Child(scene, canvas, "FlyingGem");
+  gem.SetActive(false);
+  gem.AddComponent<engine::Image>().sprite = engine::Sprites::Get("gem");
+  Flight(gem.AddComponent<DropUIItem>(), DropUIItem::Type::Crystall);
+  upgrade.flyGem = &gem;
+  upgrade.gemTransform = gemsLabel;
+}
+
+// The floating earnings texts: a template in the screen layout (backdrop first, text second)
+// that the spawner copies next to itself.
+void FloatingTexts(engine::Scene& scene, engine::GameObject& canvas) {
+  auto& layer = Child(scene, canvas, "FloatingTexts");
+  auto& spawner = layer.AddComponent<UIDropMoneySpawner>();
+  auto& text = Child(scene, layer, "DropMoney");
+  text.SetActive(false);
+  auto& drop = text.AddComponent<DropMoney>();
+  // Its clip floats it up over its whole life.
+  text.AddComponent<engine::Animator>().defaultClipLength = drop.lifeTime;
+  Picture(scene, text, "Backdrop", "drop_money_glow");
+  drop.text = &Label(scene, text, "Text");
+  spawner.dropMoney = &text;
+}
+
 void SpeedGauge(engine::Scene& scene, engine::GameObject& canvas, BallsSpeedSpawnController& speed) {
   auto& gauge = Child(scene, canvas, "SpeedGauge");
   speed.fillObj = &Child(scene, gauge, "Normal");
@@ -164,7 +251,11 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, int progress
   auto& canvas = scene.CreateObject("Canvas");
   auto& topBar = Child(scene, canvas, "TopBar");
   if (auto* money = walletsObject.GetComponent<MoneyController>()) money->moneyText = &Label(scene, topBar, "Money");
-  if (auto* gems = walletsObject.GetComponent<GemsController>()) gems->gemsText = &Label(scene, topBar, "Gems");
+  engine::Transform* gemsLabel = nullptr;
+  if (auto* gems = walletsObject.GetComponent<GemsController>()) {
+    gems->gemsText = &Label(scene, topBar, "Gems");
+    gemsLabel = &gems->gemsText->transform();
+  }
   if (auto* stars = walletsObject.GetComponent<StarsBarControlle>()) StarBarRows(scene, topBar, *stars);
   ProgressBar(scene, canvas, progressSegments);
   auto& strip = Child(scene, canvas, "Strip");
@@ -173,6 +264,9 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, int progress
   auto& systems = Child(scene, canvas, "Controls");
   SpeedGauge(scene, canvas, systems.AddComponent<BallsSpeedSpawnController>());
   BoostsPopup(scene, canvas, systems.AddComponent<BoostsAndPrestigeController>());
+  UpgradeMenu(scene, canvas, systems.AddComponent<MecUpgradeController>(), gemsLabel);
+  FloatingTexts(scene, canvas);
+  HudLayout::Apply(scene, canvas);
 }
 
 }  // namespace HudBuilder

@@ -1,6 +1,7 @@
 #pragma once
 // HudBuilder: the level screen's interface objects: top bar with wallets and star bar, progress
-// bar, strip of part buttons, speed gauge and the boosts popup. Their looks (sprites, layout)
+// bar, strip of part buttons, speed gauge, the boosts popup, the part upgrade popup and the
+// floating earnings texts. Their looks (sprites, layout)
 // are data the drawing module reads; here they are objects with the state the game sets.
 #include "engine/core/Scene.h"
 

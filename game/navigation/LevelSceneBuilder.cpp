@@ -3,10 +3,11 @@
 #include "engine/core/Content.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/balls/HallDropParticle.h"
 #include "game/balls/HallDropParticlesSpawner.h"
-#include "game/balls/UIDropMoneySpawner.h"
 #include "game/bonuses/BoostsController.h"
 #include "game/bonuses/DreamControler.h"
 #include "game/bonuses/GoldBallsController.h"
@@ -17,11 +18,13 @@
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
+#include "game/idle/OfflineEarningController.h"
 #include "game/idle/OnlineRevenueController.h"
 #include "game/machine/LevelController.h"
-#include "game/machine/MecUpgradeController.h"
 #include "game/navigation/HudBuilder.h"
+#include "game/navigation/LevelLooks.h"
 #include "game/navigation/LevelsBuilder.h"
+#include "game/scene_helpers/ClickRaycast.h"
 #include "game/ui/MenusQueueController.h"
 #include "game/ui/TutorController.h"
 
@@ -69,12 +72,24 @@ void Systems(engine::Scene& scene) {
   systems.AddComponent<BoostsController>();
   systems.AddComponent<PrestigeController>();
   systems.AddComponent<OnlineRevenueController>();
-  systems.AddComponent<MecUpgradeController>();
+  systems.AddComponent<OfflineEarningController>();
   systems.AddComponent<GoldBallsController>();
   systems.AddComponent<ThreeGoldBallsController>();
   systems.AddComponent<CameraMover>();
-  systems.AddComponent<UIDropMoneySpawner>();
-  systems.AddComponent<HallDropParticlesSpawner>();
+  systems.AddComponent<ClickRaycast>();
+}
+
+// The burst a collector plays when it pays; the spawner keeps its copies under itself.
+void CollectorBursts(engine::Scene& scene) {
+  auto& object = scene.CreateObject("CollectorBursts");
+  auto& spawner = object.AddComponent<HallDropParticlesSpawner>();
+  auto& burst = scene.CreateObject("Burst", &object.transform());
+  burst.SetActive(false);
+  burst.AddComponent<HallDropParticle>().lifeTime = 0.8f;
+  auto& coins = burst.AddComponent<engine::ParticleSystem>();
+  coins.duration = 0.6f;
+  coins.burstCount = 10;
+  spawner.particle = &burst;
 }
 
 engine::GameObject& Wallets(engine::Scene& scene) {
@@ -103,6 +118,7 @@ engine::GameObject& BallTemplate(engine::Scene& scene, engine::Transform& parent
   auto& b = ball.AddComponent<Ball>();
   b.gold = gold;
   if (gold) {
+    ball.tag = "Ball Bonus";  // what a tap looks for
     ball.AddComponent<BallBonus>();
     b.defColor = b.color = {1.0f, 0.78f, 0.2f, 1};
   }
@@ -127,7 +143,9 @@ void Build(engine::Scene& scene) {
   LevelsBuilder::Build(scene, levels);
   engine::GameObject& wallets = Wallets(scene);
   HudBuilder::Build(scene, wallets, settings.progressSegments);
+  CollectorBursts(scene);
   Balls(scene, settings.respawnDelay);
+  LevelLooks::Build(scene);
 }
 
 }  // namespace LevelSceneBuilder

@@ -1,0 +1,112 @@
+// Drawing level 1: the CPU cost of one frame with all six parts open and N balls in play, and
+// how many draw calls it makes (targets: at most 2 ms and 60 calls with 300 balls).
+//
+// BM_BuildFrame times the CPU half alone (walk the live renderers, batch them, lay out and
+// tessellate the interface) at the reference screen size, 1080 x 1920, with no window.
+// BM_BuildAndSubmit adds issuing the GL calls to a hidden window; it runs only when DISPLAY is
+// set (under Xvfb with Mesa's software driver in CI) and waits for the GPU outside the timing, so
+// the figure is the CPU side only. The physics does not step while timing: the balls stand still.
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/balls/BallsSpawner.h"
+#include "game/navigation/GameScenes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+constexpr int64_t kFrameMicros = 16'667;
+
+struct FullLevel {
+  std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
+  std::unique_ptr<engine::World> world;
+
+  explicit FullLevel(int balls) {
+    engine::SetStore(store.get());
+    store->SetInt("level_button_1_1level1parts", 6);
+    for (int n = 2; n <= 6; ++n) store->SetInt("level_button_1_1upgradeBut" + std::to_string(n) + "open", 1);
+    world = std::make_unique<engine::World>();
+    GameScenes::Register(*world, {});
+    world->LoadSceneNow(GameScenes::kLoadingScene);
+    for (int i = 0; i < 120 && !(BallsSpawner::instance && BallsSpawner::instance->started()); ++i) {
+      world->Frame(kFrameMicros);
+    }
+    BallsSpawner& spawner = *BallsSpawner::instance;
+    for (int i = 0; i < balls; ++i) {
+      // Spread over the six bands, so the balls are where a long game has them.
+      const int column = i % 9, row = i / 9;
+      engine::GameObject& ball = engine::Instantiate(*spawner.ball, spawner.parent);
+      ball.transform().SetPosition({-1.6f + 0.4f * static_cast<float>(column), -0.5f - 0.55f * static_cast<float>(row), 0});
+      ball.SetActive(true);
+    }
+    world->Frame(kFrameMicros);  // the new balls' first frame: awake, enabled, registered
+  }
+  ~FullLevel() {
+    world.reset();
+    engine::SetStore(nullptr);
+  }
+};
+
+void Report(benchmark::State& state, const engine::FrameDrawList& frame) {
+  const engine::RenderStats stats = engine::FrameBuilder::Count(frame);
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["batches"] = stats.batches;
+  state.counters["instances"] = stats.instances;
+  state.counters["ui_quads"] = stats.uiQuads;
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
+}
+
+void BM_BuildFrame(benchmark::State& state) {
+  engine::Screen::Driver::Reset();
+  FullLevel level(static_cast<int>(state.range(0)));
+  engine::FrameBuilder builder;
+  engine::FrameDrawList frame;
+  builder.Build(*level.world, frame);  // the glyphs of the first frame are rasterised here
+  for (auto _ : state) {
+    builder.Build(*level.world, frame);
+    benchmark::DoNotOptimize(frame.scene.instances.data());
+  }
+  Report(state, frame);
+}
+BENCHMARK(BM_BuildFrame)->Arg(0)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildAndSubmit(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    state.SkipWithError("no DISPLAY: the GL half needs a window (run under Xvfb)");
+    return;
+  }
+  std::string error;
+  auto window = engine::Window::Open({.width = 540, .height = 960, .vsync = false, .hidden = true}, error);
+  std::unique_ptr<engine::GlRenderer> renderer;
+  if (window) renderer = engine::GlRenderer::Create(error);
+  if (!renderer) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  {
+    FullLevel level(static_cast<int>(state.range(0)));
+    renderer->RenderFrame(*level.world);  // uploads meshes and the glyph atlas once
+    window->Finish();
+    for (auto _ : state) {
+      renderer->builder().Build(*level.world, renderer->frame());
+      renderer->Submit(renderer->frame());
+      state.PauseTiming();
+      window->Finish();
+      state.ResumeTiming();
+    }
+    Report(state, renderer->frame());
+    state.counters["gl_draw_calls"] = renderer->lastFrame().drawCalls;
+  }
+  renderer.reset();
+  engine::Screen::Driver::Reset();
+}
+BENCHMARK(BM_BuildAndSubmit)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// engine/render/RenderSettings: the lighting every scene shares unless it places its own light.
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct RenderSettings {
+  // Light that reaches every surface from all sides, added to the directional light.
+  static inline Color ambientLight{0.42f, 0.44f, 0.50f, 1};
+  // Where light travels when the scene has no Light: down, to the right and into the picture.
+  static inline Vec3 defaultLightDirection{0.35f, -0.75f, 0.55f};
+  static inline Color defaultLightColor{1.0f, 0.97f, 0.92f, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/render/SceneBatcher.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+Mat4 WorldMatrix(const Transform& t) {
+  const Mat4 local = Mat4::TRS(t.localPosition, t.localRotation, t.localScale);
+  return t.parent() ? WorldMatrix(*t.parent()) * local : local;
+}
+
+void SetColor(float out[4], Color c) {
+  out[0] = c.r;
+  out[1] = c.g;
+  out[2] = c.b;
+  out[3] = c.a;
+}
+}  // namespace
+
+SceneBatcher::Bucket& SceneBatcher::BucketFor(const Mesh* mesh, const Material* material) {
+  // Renderers of one kind tend to come in runs (a pool of balls, the pins of a part), so the
+  // last bucket is tried first; there are only a few dozen buckets in any scene.
+  if (lastBucket_ < buckets_.size() && buckets_[lastBucket_].mesh == mesh &&
+      buckets_[lastBucket_].material == material) {
+    return buckets_[lastBucket_];
+  }
+  for (std::size_t i = 0; i < buckets_.size(); ++i) {
+    if (buckets_[i].mesh == mesh && buckets_[i].material == material) {
+      lastBucket_ = i;
+      return buckets_[i];
+    }
+  }
+  buckets_.push_back({mesh, material, {}, 0});
+  lastBucket_ = buckets_.size() - 1;
+  return buckets_.back();
+}
+
+void SceneBatcher::Build(World& world, SceneDrawList& list) {
+  list.instances.clear();
+  list.opaque.clear();
+  list.transparent.clear();
+  Camera* camera = Camera::main();
+  list.hasCamera = camera != nullptr;
+  if (!camera) return;
+  list.view = camera->worldToCameraMatrix();
+  list.projection = camera->projectionMatrix();
+  list.cameraPosition = camera->transform().position();
+  list.clearColor = camera->backgroundColor;
+
+  const RenderRegistry* registry = world.FindModule<RenderRegistry>();
+  const Light* light = registry && !registry->lights.empty() ? registry->lights.front() : nullptr;
+  if (light) {
+    list.lightDirection = light->transform().forward().Normalized();
+    const Color c = light->color;
+    list.lightColor = {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, 1};
+  } else {
+    list.lightDirection = RenderSettings::defaultLightDirection.Normalized();
+    list.lightColor = RenderSettings::defaultLightColor;
+  }
+  list.ambient = RenderSettings::ambientLight;
+  if (!registry) return;
+
+  for (Bucket& bucket : buckets_) {
+    bucket.items.clear();
+    bucket.depthSum = 0;
+  }
+  const Vec3 cameraForward = camera->transform().forward();
+  for (const MeshRenderer* renderer : registry->renderers) {
+    if (!renderer->mesh || !renderer->material) continue;
+    Bucket& bucket = BucketFor(renderer->mesh, renderer->material.get());
+    const Mat4 model = WorldMatrix(renderer->transform()) *
+                       Mat4::TRS(renderer->meshOffset, renderer->meshRotation, renderer->meshScale);
+    InstanceData& item = bucket.items.emplace_back();
+    std::memcpy(item.model, model.m, sizeof item.model);
+    SetColor(item.color, renderer->color());
+    if (renderer->material->transparent) {
+      const Vec3 at{model.m[12], model.m[13], model.m[14]};
+      bucket.depthSum += Vec3::Dot(at - list.cameraPosition, cameraForward);
+    }
+  }
+  // A bucket left empty this frame is forgotten: its material may be gone.
+  std::erase_if(buckets_, [](const Bucket& b) { return b.items.empty(); });
+  lastBucket_ = 0;
+
+  for (const Bucket& bucket : buckets_) {
+    DrawBatch batch{bucket.mesh, bucket.material, static_cast<uint32_t>(list.instances.size()),
+                    static_cast<uint32_t>(bucket.items.size()),
+                    bucket.depthSum / static_cast<float>(bucket.items.size())};
+    list.instances.insert(list.instances.end(), bucket.items.begin(), bucket.items.end());
+    (bucket.material->transparent ? list.transparent : list.opaque).push_back(batch);
+  }
+  std::sort(list.transparent.begin(), list.transparent.end(),
+            [](const DrawBatch& a, const DrawBatch& b) { return a.sortDepth > b.sortDepth; });
+}
+
+}  // namespace engine

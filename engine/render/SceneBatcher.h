@@ -1,0 +1,30 @@
+#pragma once
+// engine/render/SceneBatcher: the scene half of a frame: the main camera, the light, and every
+// live mesh renderer grouped by mesh and material into instanced batches.
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+
+#include <vector>
+
+namespace engine {
+
+class SceneBatcher {
+ public:
+  // Fills `list` (its storage is reused from frame to frame). Without a main camera the list
+  // has hasCamera false and no batches: nothing of the scene can be seen.
+  void Build(World& world, SceneDrawList& list);
+
+ private:
+  struct Bucket {
+    const Mesh* mesh;
+    const Material* material;
+    std::vector<InstanceData> items;
+    float depthSum;
+  };
+  Bucket& BucketFor(const Mesh* mesh, const Material* material);
+
+  std::vector<Bucket> buckets_;
+  std::size_t lastBucket_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include "engine/render/Window.h"
+
+#include "engine/render/Screen.h"
+#include "engine/render/internal/Gl.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace engine {
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool vsync = false;
+  std::map<SDL_FingerID, int> fingers;  // finger to pointer id, while down
+
+  ~Impl() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  float PixelsPerPoint() const {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GL_GetDrawableSize(window, &pw, &ph);
+    return w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
+  }
+
+  void UpdateScreen() const {
+    int pw = 0, ph = 0;
+    SDL_GL_GetDrawableSize(window, &pw, &ph);
+    Screen::Driver::SetSize(pw, ph, PixelsPerPoint());
+  }
+
+  // Window points (origin top-left) to screen pixels (origin bottom-left).
+  Vec2 FromPoints(int x, int y) const {
+    const float ppp = PixelsPerPoint();
+    return {(static_cast<float>(x) + 0.5f) * ppp, static_cast<float>(Screen::height()) - (static_cast<float>(y) + 0.5f) * ppp};
+  }
+
+  // A finger's normalised position (0..1, origin top-left) to screen pixels.
+  static Vec2 FromTouch(float x, float y) {
+    return {x * static_cast<float>(Screen::width()), (1.0f - y) * static_cast<float>(Screen::height())};
+  }
+
+  int FingerId(SDL_FingerID finger, bool down) {
+    if (auto it = fingers.find(finger); it != fingers.end()) return it->second;
+    if (!down) return -1;
+    // The lowest number no finger holds, so ids stay small and a lone finger is always 1.
+    int id = 1;
+    while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == id; })) ++id;
+    fingers[finger] = id;
+    return id;
+  }
+};
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+  // Touches arrive as touches; mouse events that the system makes up from them would count twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot start the video system: ") + SDL_GetError();
+    return nullptr;
+  }
+  auto impl = std::make_unique<Impl>();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+
+  int width = std::max(1, options.width);
+  int height = std::max(1, options.height);
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+    // Keep the shape, leave room for the title bar.
+    const float fit = std::min({1.0f, static_cast<float>(usable.h) * 0.92f / static_cast<float>(height),
+                                static_cast<float>(usable.w) * 0.92f / static_cast<float>(width)});
+    width = std::max(1, static_cast<int>(static_cast<float>(width) * fit));
+    height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
+  }
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, flags);
+  if (!impl->window) {
+    // No multisampling is a smaller loss than no window.
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, flags);
+  }
+  if (!impl->window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  impl->context = SDL_GL_CreateContext(impl->window);
+  if (!impl->context) {
+    error = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (epoxy_gl_version() < 33) {
+    error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version()) + ", 33 is needed";
+    return nullptr;
+  }
+  impl->vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  impl->UpdateScreen();
+  return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+void Window::PollEvents(std::vector<InputEvent>& out, int64_t nowMicros) {
+  SDL_Event e;
+  auto push = [&](InputEventType type, int id, PointerKind kind, Vec2 at) {
+    out.push_back({type, id, kind, at, nowMicros});
+  };
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: push(InputEventType::Quit, 0, PointerKind::Mouse, {}); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        push(e.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp, 0,
+             PointerKind::Mouse, impl_->FromPoints(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        push(InputEventType::PointerMove, 0, PointerKind::Mouse, impl_->FromPoints(e.motion.x, e.motion.y));
+        break;
+      case SDL_FINGERDOWN: {
+        const int id = impl_->FingerId(e.tfinger.fingerId, true);
+        push(InputEventType::PointerDown, id, PointerKind::Touch, Impl::FromTouch(e.tfinger.x, e.tfinger.y));
+        break;
+      }
+      case SDL_FINGERMOTION: {
+        const int id = impl_->FingerId(e.tfinger.fingerId, false);
+        if (id > 0) push(InputEventType::PointerMove, id, PointerKind::Touch, Impl::FromTouch(e.tfinger.x, e.tfinger.y));
+        break;
+      }
+      case SDL_FINGERUP: {
+        const int id = impl_->FingerId(e.tfinger.fingerId, false);
+        if (id > 0) push(InputEventType::PointerUp, id, PointerKind::Touch, Impl::FromTouch(e.tfinger.x, e.tfinger.y));
+        impl_->fingers.erase(e.tfinger.fingerId);
+        break;
+      }
+      case SDL_APP_WILLENTERBACKGROUND: push(InputEventType::Minimized, 0, PointerKind::Mouse, {}); break;
+      case SDL_APP_DIDENTERFOREGROUND: push(InputEventType::Restored, 0, PointerKind::Mouse, {}); break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            impl_->UpdateScreen();
+            push(InputEventType::Resized, 0, PointerKind::Mouse, {});
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: push(InputEventType::FocusGained, 0, PointerKind::Mouse, {}); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: push(InputEventType::FocusLost, 0, PointerKind::Mouse, {}); break;
+          case SDL_WINDOWEVENT_MINIMIZED: push(InputEventType::Minimized, 0, PointerKind::Mouse, {}); break;
+          case SDL_WINDOWEVENT_RESTORED: push(InputEventType::Restored, 0, PointerKind::Mouse, {}); break;
+          default: break;
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
+
+ImageRgba Window::ReadPixels() const {
+  ImageRgba image;
+  image.width = drawableWidth();
+  image.height = drawableHeight();
+  const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
+  std::vector<uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(image.height));
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  image.pixels.resize(bottomUp.size());
+  for (int y = 0; y < image.height; ++y) {
+    std::memcpy(&image.pixels[static_cast<std::size_t>(y) * rowBytes],
+                &bottomUp[static_cast<std::size_t>(image.height - 1 - y) * rowBytes], rowBytes);
+  }
+  // What the player sees is opaque, whatever the blending left in the alpha channel.
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+  return image;
+}
+
+void Window::Finish() const { glFinish(); }
+
+int Window::drawableWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  return w;
+}
+
+int Window::drawableHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  return h;
+}
+
+bool Window::vsyncActive() const { return impl_->vsync; }
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// engine/render/WindowedRunner: the application loop in a window, on the real clocks.
+//
+// Each frame: the window's events go to the world's InputSystem (quit, focus and pause go to the
+// world), the world runs one frame of the real time that has passed (its frame hooks draw), then
+// the picture is shown. Frames are capped at `maxFramesPerSecond` by the display's refresh where
+// the driver waits for it, else by sleeping. The counterpart of HeadlessRunner, which drives the
+// same world with a virtual clock and no window.
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+class WindowedRunner {
+ public:
+  struct Options {
+    int maxFramesPerSecond = 60;
+    // A frame longer than this (a stall, a breakpoint) counts as this long, so the game does
+    // not jump ahead by whole seconds at once.
+    int64_t maxFrameMicros = 100'000;
+  };
+
+  WindowedRunner(World& world, Window& window, Renderer& renderer, Options options);
+  WindowedRunner(const WindowedRunner&) = delete;
+  WindowedRunner& operator=(const WindowedRunner&) = delete;
+
+  // Runs until `seconds` of real time have passed (0: until the window closes or the game asks
+  // to quit). `beforePresent`, when given, runs after each frame is drawn and before it is
+  // shown, while its pixels can still be read from the window.
+  void Run(double seconds, const std::function<void()>& beforePresent = {});
+
+  int64_t framesRun() const { return framesRun_; }
+  double secondsRun() const { return static_cast<double>(elapsedMicros_) / 1e6; }
+
+ private:
+  World& world_;
+  Window& window_;
+  Renderer& renderer_;
+  Options options_;
+  int64_t framesRun_ = 0;
+  int64_t elapsedMicros_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/render/internal/Shaders.h"
+
+namespace engine::gl::shaders {
+
+const char* const kSceneVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  // Model = translation * rotation * scale, so the normal matrix is rotation / scale, which is
+  // the model's 3x3 times 1 / scale squared: no inverse per vertex.
+  vec3 inverseScale2 = vec3(1.0 / max(dot(aModel0.xyz, aModel0.xyz), 1e-12),
+                            1.0 / max(dot(aModel1.xyz, aModel1.xyz), 1e-12),
+                            1.0 / max(dot(aModel2.xyz, aModel2.xyz), 1e-12));
+  vNormal = mat3(model) * (aNormal * inverseScale2);
+  vWorld = world.xyz;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSceneFragment = R"(
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform float uSpecular;
+uniform float uUnlit;
+layout(location = 0) out vec4 oColor;
+void main() {
+  vec3 n = normalize(vNormal);
+  vec3 toLight = -uLightDirection;
+  float diffuse = max(dot(n, toLight), 0.0);
+  // Ambient a little stronger on surfaces facing up, as under an open sky.
+  vec3 ambient = uAmbient * mix(0.8, 1.1, 0.5 + 0.5 * n.y);
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  vec3 halfway = normalize(toLight + toEye);
+  float highlight = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * uSpecular : 0.0;
+  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + uLightColor * highlight;
+  oColor = vec4(mix(lit, vColor.rgb, uUnlit), vColor.a);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec2 aHalfSize;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in float aRadius;
+layout(location = 5) in float aShape;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vLocal;
+flat out vec2 vHalfSize;
+out vec2 vUv;
+flat out float vRadius;
+flat out float vShape;
+out vec4 vColor;
+void main() {
+  vLocal = aLocal;
+  vHalfSize = aHalfSize;
+  vUv = aUv;
+  vRadius = aRadius;
+  vShape = aShape;
+  vColor = aColor;
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// Shapes are signed distances in pixels (negative inside), so every edge gets one pixel of
+// smoothing at any size.
+const char* const kUiFragment = R"(
+in vec2 vLocal;
+flat in vec2 vHalfSize;
+in vec2 vUv;
+flat in float vRadius;
+flat in float vShape;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+layout(location = 0) out vec4 oColor;
+
+float RoundedBox(vec2 p, vec2 halfSize, float r) {
+  vec2 q = abs(p) - halfSize + r;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+float Ellipse(vec2 p, vec2 ab) {
+  // First-order distance to an ellipse: exact for circles, close enough for icons.
+  float k0 = length(p / ab);
+  float k1 = length(p / (ab * ab));
+  return k1 > 0.0 ? k0 * (k0 - 1.0) / k1 : -min(ab.x, ab.y);
+}
+
+float Star(vec2 p, float r, float inner) {
+  const vec2 k1 = vec2(0.809016994375, -0.587785252292);
+  const vec2 k2 = vec2(-0.809016994375, -0.587785252292);
+  p.x = abs(p.x);
+  p -= 2.0 * max(dot(k1, p), 0.0) * k1;
+  p -= 2.0 * max(dot(k2, p), 0.0) * k2;
+  p.x = abs(p.x);
+  p.y -= r;
+  vec2 ba = inner * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);
+  float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);
+  return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
+}
+
+void main() {
+  float coverage;
+  if (vShape < 0.5) {
+    coverage = clamp(0.5 - RoundedBox(vLocal, vHalfSize, vRadius), 0.0, 1.0);
+  } else if (vShape < 1.5) {
+    coverage = clamp(0.5 - Ellipse(vLocal, vHalfSize), 0.0, 1.0);
+  } else if (vShape < 2.5) {
+    coverage = texture(uAtlas, vUv / vec2(textureSize(uAtlas, 0))).r;
+  } else if (vShape < 3.5) {
+    float r = min(vHalfSize.x, vHalfSize.y);
+    // The star's middle sits a little below its points' centre; lift it to look centred.
+    coverage = clamp(0.5 - Star(vLocal + vec2(0.0, 0.08 * r), r * 1.02, 0.42), 0.0, 1.0);
+  } else {
+    float thickness = max(vRadius, 1.0);
+    float d = abs(Ellipse(vLocal, vHalfSize - thickness * 0.5)) - thickness * 0.5;
+    coverage = clamp(0.5 - d, 0.0, 1.0);
+  }
+  if (coverage <= 0.0) discard;
+  oColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+}  // namespace engine::gl::shaders

@@ -1,0 +1,18 @@
+#pragma once
+// engine/render/internal/Shaders: the GLSL sources. Written once for both desktop and phones:
+// each starts without a #version line, and GlProgram puts "#version 330 core" (desktop) or
+// "#version 300 es" with default precisions (GLES 3.0) in front. That is why they use explicit
+// attribute locations, `in`/`out`, one `layout(location = 0) out` colour and textureSize(), and
+// nothing beyond what both dialects share.
+namespace engine::gl::shaders {
+
+extern const char* const kSceneVertex;
+extern const char* const kSceneFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+// Vertex attribute locations, shared with the code that binds buffers.
+enum SceneAttribute { kPosition = 0, kNormal = 1, kModel0 = 2, kInstanceColor = 6 };
+enum UiAttribute { kUiPosition = 0, kUiLocal = 1, kUiHalfSize = 2, kUiUv = 3, kUiRadius = 4, kUiShape = 5, kUiColor = 6 };
+
+}  // namespace engine::gl::shaders

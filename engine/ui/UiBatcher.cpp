@@ -1,0 +1,133 @@
+#include "engine/ui/UiBatcher.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteLooks.h"
+#include "engine/ui/SpriteSheet.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/internal/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+struct Uv {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // atlas pixels, top-left origin
+};
+
+// One quad drawing the part `drawn` of a shape that fills `shape`: cutting `drawn` short of
+// `shape` is how a bar shows its fill without squashing its rounded ends.
+void Quad(UiDrawList& list, Rect drawn, Rect shape, UiShape kind, float radius, Color color, Uv uv = {}) {
+  if (drawn.width <= 0 || drawn.height <= 0 || color.a <= 0) return;
+  const Vec2 c = shape.center();
+  const float hw = shape.width / 2, hh = shape.height / 2;
+  const float r = std::clamp(radius, 0.0f, std::min(hw, hh));
+  const uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  const float xs[2] = {drawn.x, drawn.xMax()};
+  const float ys[2] = {drawn.y, drawn.yMax()};
+  // The atlas runs top to bottom, the screen bottom to top.
+  const float us[2] = {uv.x0, uv.x1};
+  const float vs[2] = {uv.y1, uv.y0};
+  for (int corner = 0; corner < 4; ++corner) {
+    const int ix = corner == 1 || corner == 2 ? 1 : 0;
+    const int iy = corner >= 2 ? 1 : 0;
+    UiVertex v{xs[ix], ys[iy], xs[ix] - c.x, ys[iy] - c.y, hw, hh, us[ix], vs[iy], r,
+               static_cast<float>(static_cast<int>(kind)), {rgba[0], rgba[1], rgba[2], rgba[3]}};
+    list.vertices.push_back(v);
+  }
+}
+
+void Shape(UiDrawList& list, const SpriteLook& look, Rect drawn, Rect shape, Color tint, float pixelsPerUnit) {
+  Quad(list, drawn, shape, look.shape, look.radius * pixelsPerUnit, Multiply(look.color, tint));
+  if (!look.hasInner) return;
+  const float s = look.innerScale;
+  const Rect inner{shape.x + shape.width * (1 - s) / 2, shape.y + shape.height * (1 - s) / 2, shape.width * s,
+                   shape.height * s};
+  // The inner shape is cut by the same fill as the outer one.
+  const Rect cut{std::max(inner.x, drawn.x), std::max(inner.y, drawn.y),
+                 std::min(inner.xMax(), drawn.xMax()) - std::max(inner.x, drawn.x),
+                 std::min(inner.yMax(), drawn.yMax()) - std::max(inner.y, drawn.y)};
+  Quad(list, cut, inner, look.innerShape, look.radius * s * pixelsPerUnit, Multiply(look.innerColor, tint));
+}
+}  // namespace
+
+void UiBatcher::AddImage(const Image& image, const UiNode& node, float pixelsPerUnit, UiDrawList& list) {
+  const Rect shape = node.rect->screenRect();
+  Rect drawn = shape;
+  const float fill = image.fillAmount();
+  if (fill <= 0) return;
+  if (fill < 1) {
+    if (image.fillMethod == Image::FillMethod::Horizontal) {
+      drawn.width = shape.width * fill;
+      if (image.fillFromEnd) drawn.x = shape.xMax() - drawn.width;
+    } else {
+      drawn.height = shape.height * fill;
+      if (image.fillFromEnd) drawn.y = shape.yMax() - drawn.height;
+    }
+  }
+  Shape(list, SpriteLooks::Of(image.sprite), drawn, shape, image.color, pixelsPerUnit * std::min(node.scale.x, node.scale.y));
+}
+
+void UiBatcher::AddText(const Text& text, const UiNode& node, float pixelsPerUnit, UiDrawList& list) {
+  if (text.text.empty()) return;
+  ui::GlyphAtlas& atlas = ui::GlyphAtlas::Shared();
+  if (!atlas.ok()) return;
+  if (text.richText) {
+    runs_ = ParseRichText(text.text, text.color, text.fontSize);
+  } else {
+    runs_.assign(1, TextRun{text.text, -1, false, false, text.color, text.fontSize});
+  }
+  if (text.bold) {
+    for (TextRun& run : runs_) run.bold = true;
+  }
+  items_.clear();
+  const float ppu = pixelsPerUnit * node.scale.y;
+  const float drawnScale = ui::LayOutText(runs_, {node.rect->screenRect(), ppu, text.alignment, text.wrap, text.shrinkToFit},
+                                          atlas, items_);
+  for (const ui::TextItem& item : items_) {
+    if (item.icon >= 0) {
+      const Sprite* sprite = SpriteSheet::Icon(item.icon);
+      if (!sprite) continue;
+      SpriteLook look = SpriteLooks::Of(sprite);
+      if (item.tint) {
+        look.color = item.color;
+        look.innerColor = Multiply(look.innerColor, item.color);
+      }
+      Shape(list, look, item.rect, item.rect, {1, 1, 1, item.color.a}, ppu * drawnScale);
+      continue;
+    }
+    Quad(list, item.rect, item.rect, UiShape::Glyph, 0, item.color,
+         {static_cast<float>(item.atlasX), static_cast<float>(item.atlasY), static_cast<float>(item.atlasX + item.atlasW),
+          static_cast<float>(item.atlasY + item.atlasH)});
+  }
+}
+
+void UiBatcher::Build(World& world, UiDrawList& list) {
+  list.vertices.clear();
+  list.atlas = &ui::GlyphAtlas::Shared().image();
+  ui::CanvasesInOrder(world, canvases_);
+  for (Canvas* canvas : canvases_) {
+    nodes_.clear();
+    ui::LayOut(*canvas, nodes_);
+    const float ppu = canvas->scaleFactor();
+    for (const UiNode& node : nodes_) {
+      // In component order, so an image under a label on the same object stays under it.
+      for (const auto& component : node.object->components()) {
+        if (!component->enabled() || component->destroyed()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+          AddImage(*image, node, ppu, list);
+        } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+          AddText(*text, node, ppu, list);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace engine

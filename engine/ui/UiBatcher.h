@@ -1,0 +1,31 @@
+#pragma once
+// engine/ui/UiBatcher: the interface half of a frame: every live canvas laid out for the screen
+// and turned into quads, bottom first, all drawn by one call with the glyph atlas.
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/internal/TextLayout.h"
+
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+class Image;
+class Text;
+
+class UiBatcher {
+ public:
+  void Build(World& world, UiDrawList& list);
+
+ private:
+  void AddImage(const Image& image, const UiNode& node, float pixelsPerUnit, UiDrawList& list);
+  void AddText(const Text& text, const UiNode& node, float pixelsPerUnit, UiDrawList& list);
+
+  std::vector<Canvas*> canvases_;
+  std::vector<UiNode> nodes_;
+  std::vector<TextRun> runs_;
+  std::vector<ui::TextItem> items_;
+};
+
+}  // namespace engine

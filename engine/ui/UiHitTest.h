@@ -1,0 +1,37 @@
+#pragma once
+// engine/ui/UiHitTest: which interface element is under a screen point.
+//
+// The topmost element under the point that takes pointer hits wins: an enabled Image with
+// raycastTarget, or an enabled Button, on an element with a RectTransform. Topmost means drawn
+// last: the canvas with the highest sortingOrder, then the element latest in hierarchy order. A
+// hit element hands the pointer to the nearest Button on itself or its parents.
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/ui/UiLayout.h"
+
+#include <vector>
+
+namespace engine {
+
+class Button;
+
+struct UiHit {
+  GameObject* target = nullptr;  // nullptr: the point is over no element, it belongs to the scene
+  Button* button = nullptr;      // the button the hit goes to, if any
+};
+
+class UiHitTest {
+ public:
+  // Lays the canvases out for the current screen and finds what is under `screenPoint`.
+  UiHit Find(World& world, Vec2 screenPoint);
+  // Whether `button` was among the live buttons of the last Find (a pressed button may have
+  // been destroyed or deactivated since it was pressed).
+  bool WasLive(const Button* button) const;
+
+ private:
+  std::vector<Canvas*> canvases_;
+  std::vector<UiNode> nodes_;
+  std::vector<const Button*> liveButtons_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// engine/ui/UiLayout: places every element of a canvas for the current screen (see
+// RectTransform for the rules) and lists the drawn elements in drawing order.
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// An element that is active in the hierarchy and has a RectTransform, with its screen rectangle.
+struct UiNode {
+  GameObject* object;
+  RectTransform* rect;
+  Vec2 scale{1, 1};  // the localScale of the element and its parents, multiplied
+};
+
+namespace ui {
+
+// Lays out the canvas's tree and appends its drawn elements to `drawOrder`, bottom first.
+void LayOut(Canvas& canvas, std::vector<UiNode>& drawOrder);
+
+// The world's live canvases, in drawing order (sortingOrder, then the order they came alive).
+void CanvasesInOrder(World& world, std::vector<Canvas*>& out);
+
+}  // namespace ui
+}  // namespace engine

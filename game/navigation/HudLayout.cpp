@@ -1,0 +1,41 @@
+#include "game/navigation/HudLayout.h"
+
+#include "engine/core/Content.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutFile.h"
+#include "game/economy/SetCurrencySpriteByID.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace HudLayout {
+namespace {
+constexpr const char* kSource = "ui/level_screen.json";
+
+void CurrencySprites(engine::GameObject& object, const nlohmann::json& entry, int) {
+  const auto it = entry.find("currencySprites");
+  if (it == entry.end() || !it->is_array()) return;
+  auto* picker = object.GetComponent<SetCurrencySpriteByID>();
+  if (!picker) picker = &object.AddComponent<SetCurrencySpriteByID>();
+  picker->sprites.clear();
+  for (const auto& name : *it) picker->sprites.push_back(engine::Sprites::Get(name.is_string() ? name.get<std::string>() : ""));
+}
+}  // namespace
+
+void Apply(engine::Scene& scene, engine::GameObject& canvasObject) {
+  auto& canvas = canvasObject.GetComponent<engine::Canvas>() ? *canvasObject.GetComponent<engine::Canvas>()
+                                                              : canvasObject.AddComponent<engine::Canvas>();
+  const auto data = engine::content::LoadJson(kSource);
+  if (!data || !data->is_object()) return;  // reported by the loader; the HUD is then not drawn
+  const auto settings = data->value("canvas", nlohmann::json::object());
+  const auto reference = settings.value("referenceResolution", nlohmann::json::array());
+  if (reference.is_array() && reference.size() == 2) {
+    canvas.referenceResolution = {reference[0].get<float>(), reference[1].get<float>()};
+  }
+  canvas.matchWidthOrHeight = settings.value("match", canvas.matchWidthOrHeight);
+  engine::ui::ApplyLayout(scene, canvasObject, data->value("elements", nlohmann::json::array()), kSource,
+                          CurrencySprites);
+}
+
+}  // namespace HudLayout

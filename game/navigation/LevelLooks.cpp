@@ -1,0 +1,180 @@
+#include "game/navigation/LevelLooks.h"
+
+#include "engine/core/Content.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/ColorText.h"
+#include "game/balls/BallsSpawner.h"
+#include "game/economy/CrossSceneData.h"
+#include "game/machine/Level.h"
+#include "game/navigation/BallTint.h"
+#include "game/navigation/LevelCamera.h"
+#include "game/navigation/LevelTapRouter.h"
+#include "game/navigation/MachineBuilder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace LevelLooks {
+namespace {
+using engine::Color;
+
+constexpr Color kBackground{0.11f, 0.13f, 0.21f, 1};
+constexpr Color kBackPanel{0.20f, 0.23f, 0.33f, 1};
+constexpr Color kWall{0.33f, 0.37f, 0.50f, 1};
+constexpr Color kBoard{0.95f, 0.65f, 0.26f, 1};
+constexpr Color kBrass{0.91f, 0.78f, 0.45f, 1};
+constexpr Color kHub{0.55f, 0.58f, 0.66f, 1};
+constexpr Color kCollector{1.0f, 0.82f, 0.40f, 0.42f};
+constexpr Color kBooster{0.35f, 0.90f, 1.0f, 0.30f};
+constexpr Color kArrow{0.55f, 0.95f, 1.0f, 1};
+
+// The materials every part shares: a renderer's own colour never splits a batch, so the whole
+// machine draws in a handful of calls however many parts and pins it has.
+struct Materials {
+  std::shared_ptr<engine::Material> solid = std::make_shared<engine::Material>();
+  std::shared_ptr<engine::Material> metal = std::make_shared<engine::Material>();
+  std::shared_ptr<engine::Material> glass = std::make_shared<engine::Material>();
+  std::shared_ptr<engine::Material> ball = std::make_shared<engine::Material>();
+  std::shared_ptr<engine::Material> glow = std::make_shared<engine::Material>();
+
+  Materials() {
+    glow->unlit = true;
+    solid->specular = 0.15f;
+    metal->specular = 0.7f;
+    glass->transparent = true;
+    glass->specular = 0.4f;
+    ball->specular = 0.8f;
+  }
+};
+
+Color ColorOf(const nlohmann::json& data, const char* field, Color fallback) {
+  if (!data.is_object() || !data.contains(field) || !data[field].is_string()) return fallback;
+  return engine::ParseColor(data[field].get<std::string>()).value_or(fallback);
+}
+
+void Look(engine::GameObject& object, const std::shared_ptr<engine::Material>& material, engine::PrimitiveType shape,
+          engine::Vec3 scale, Color color) {
+  auto& renderer = object.AddComponent<engine::MeshRenderer>();
+  renderer.mesh = engine::Mesh::Primitive(shape);
+  renderer.material = material;
+  renderer.meshScale = scale;
+  renderer.SetColor(color);
+}
+
+// One object of a part: its look follows its name (what MachineBuilder called it) and its size
+// its collider.
+void Piece(engine::GameObject& object, const Materials& m, Color board) {
+  const std::string& name = object.name();
+  if (auto* box = object.GetComponent<engine::BoxCollider>()) {
+    Color color = board;
+    auto material = m.solid;
+    if (name == "LeftWall" || name == "RightWall") color = kWall;
+    if (name == "Collector") material = m.glass, color = kCollector;
+    if (name == "Booster") material = m.glass, color = kBooster;
+    Look(object, material, engine::PrimitiveType::Box, box->size(), color);
+    object.GetComponent<engine::MeshRenderer>()->meshOffset = box->center();
+    return;
+  }
+  if (name == "Direction") {
+    // A booster's push runs along this object's forward: a short glowing bar shows which way.
+    Look(object, m.glow, engine::PrimitiveType::Box, {0.05f, 0.05f, 0.32f}, kArrow);
+    object.GetComponent<engine::MeshRenderer>()->meshOffset = {0, 0, 0.08f};
+    return;
+  }
+  if (auto* cylinder = object.GetComponent<engine::CylinderCollider>()) {
+    const float d = cylinder->radius() * 2;
+    Look(object, m.metal, engine::PrimitiveType::Cylinder, {d, cylinder->height(), d}, name == "Hub" ? kHub : kBrass);
+    object.GetComponent<engine::MeshRenderer>()->meshOffset = cylinder->center();
+  }
+}
+
+void Subtree(engine::Transform& t, const Materials& m, Color board) {
+  Piece(t.gameObject(), m, board);
+  for (engine::Transform* child : t.children()) Subtree(*child, m, board);
+}
+
+// The machine has no back wall (balls keep to their plane by themselves); a panel behind each
+// part gives the parts something to stand out against. It has no collider.
+void Backdrop(engine::Scene& scene, engine::Transform& part, const Materials& m) {
+  auto& panel = scene.CreateObject("Backdrop", &part);
+  const float depth = 0.1f;
+  panel.transform().localPosition = {0, -MachineBuilder::kBandHeight / 2, MachineBuilder::kHalfDepth + depth / 2};
+  Look(panel, m.solid, engine::PrimitiveType::Box,
+       {MachineBuilder::kHalfWidth * 2 + 0.2f, MachineBuilder::kBandHeight, depth}, kBackPanel);
+}
+
+void Machine(engine::Scene& scene, const Materials& m) {
+  std::vector<Level*> levels;
+  for (engine::Transform* root : scene.roots()) root->gameObject().GetComponentsInChildren(levels, true);
+  const int island = CrossSceneData::Current().world;
+  for (Level* level : levels) {
+    if (!level->partsTransform) continue;
+    // "LevelN", as LevelsBuilder names them: the data file says which shape each part has.
+    const std::string number = level->gameObject().name().substr(5);
+    const auto data = engine::content::LoadJson("levels/island" + std::to_string(island) + "/level" + number + ".json");
+    const nlohmann::json parts = data ? data->value("parts", nlohmann::json::array()) : nlohmann::json::array();
+    const auto& children = level->partsTransform->children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      Color board = kBoard;
+      if (i < parts.size() && parts[i].is_object()) {
+        const std::string shape = parts[i].value("part", std::string("ramp"));
+        if (const auto shapeData = engine::content::LoadJson("parts/" + shape + ".json")) {
+          board = ColorOf(*shapeData, "color", board);
+        }
+        board = ColorOf(parts[i], "color", board);  // a level may recolour one of its parts
+      }
+      Subtree(*children[i], m, board);
+      Backdrop(scene, *children[i], m);
+    }
+  }
+}
+
+void Balls(engine::Scene& scene, const Materials& m) {
+  auto* spawner = scene.FindObjectOfType<BallsSpawner>(true);
+  if (!spawner) return;
+  for (engine::GameObject* templ : {spawner->ball, spawner->goldBall}) {
+    if (!templ) continue;
+    const auto* shape = templ->GetComponent<engine::SphereCollider>();
+    const float d = shape ? shape->radius() * 2 : 0.36f;
+    const auto* ball = templ->GetComponent<Ball>();
+    Look(*templ, m.ball, engine::PrimitiveType::Sphere, {d, d, d}, ball ? ball->color : Color::White());
+    templ->AddComponent<BallTint>();
+  }
+}
+
+void CameraAndLight(engine::Scene& scene) {
+  auto& cameraObject = scene.CreateObject("Main Camera");
+  cameraObject.tag = "MainCamera";
+  cameraObject.transform().localPosition = {0, -MachineBuilder::kBandHeight / 2, -9};
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.fieldOfView = 50;
+  camera.nearClipPlane = 0.5f;
+  camera.farClipPlane = 100;
+  camera.backgroundColor = kBackground;
+  cameraObject.AddComponent<LevelCamera>();
+  // Taps on the scene are rays through this camera; the object that owns the camera hears them.
+  cameraObject.AddComponent<LevelTapRouter>();
+
+  auto& lightObject = scene.CreateObject("Light");
+  // From the upper left, in front of the machine: boards show their tops and left ends lit.
+  lightObject.transform().localRotation = engine::Quat::Euler(45, 30, 0);
+  lightObject.AddComponent<engine::Light>().color = {1.0f, 0.97f, 0.92f, 1};
+}
+}  // namespace
+
+void Build(engine::Scene& scene) {
+  const Materials materials;
+  CameraAndLight(scene);
+  Machine(scene, materials);
+  Balls(scene, materials);
+}
+
+}  // namespace LevelLooks

@@ -1,0 +1,42 @@
+#pragma once
+// ClickRaycast: the level screen's tap dispatcher. Gold balls (and, as their levels arrive, gold
+// lasers, gold water balls and burning forge items) are collected by tapping them in the 3D
+// scene: the tap becomes a sphere cast along the ray through the tapped point, and the first hit
+// whose tag names a collectable hands the tap to that object's own collect operation. Hits with
+// other tags are passed over, so a board in front of a gold ball does not shield it.
+//
+// Seam: the engine has no camera yet, so the ray arrives in world space. The input module calls
+// OnTap with the ray through the tapped pixel. When cameras exist, the binding computes that ray
+// from the pointer and the camera (the free-look ball camera's raycastCam while it is active,
+// else the main camera) and calls RaycastBallBonus.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <cstdint>
+#include <vector>
+
+class ClickRaycast : public engine::Behaviour<ClickRaycast> {
+ public:
+  static constexpr float kCastRadius = 0.125f;
+  static constexpr float kCastDistance = 2000.0f;
+  static inline ClickRaycast* instance = nullptr;
+
+  uint32_t layers = engine::PhysicsWorld::kAllLayers;  // the physics layers searched
+
+  void Awake() override { instance = this; }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+  void OnCloned(const engine::CloneMap&) override { hits_.clear(); }
+
+  // A tap on the screen, as the world-space ray through the tapped point.
+  void OnTap(engine::Vec3 origin, engine::Vec3 direction) { RaycastBallBonus(origin, direction, true); }
+  // `taped`: a real tap, which alone puts out burning forge items. True when something tagged
+  // as collectable was hit (and handed the tap).
+  bool RaycastBallBonus(engine::Vec3 origin, engine::Vec3 direction, bool taped);
+
+ private:
+  std::vector<engine::RaycastHit> hits_;  // kept between taps so that a tap allocates nothing
+};

@@ -1,0 +1,232 @@
+// The game in its window, as a player sees it: a private X server, a few seconds of level 1 and
+// its last frame as a PNG, checked for the machine in the middle and the interface where the
+// layout file puts it. The picture is kept at <build>/artifacts/level1.png for people to look at.
+#include "engine/ui/ColorText.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <zlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  const uint8_t* at(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+};
+
+uint32_t U32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]; }
+
+// Reads the PNGs the game writes (RGBA, 8 bits, filter 0 on every row); anything else fails.
+bool ReadPng(const fs::path& file, Picture& out) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (png.size() < 8 + 25) return false;
+  std::vector<uint8_t> packed;
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    const uint32_t length = U32(&png[at]);
+    const std::string type(png.begin() + static_cast<long>(at) + 4, png.begin() + static_cast<long>(at) + 8);
+    const uint8_t* data = &png[at + 8];
+    if (type == "IHDR") {
+      out.width = static_cast<int>(U32(data));
+      out.height = static_cast<int>(U32(data + 4));
+      if (data[8] != 8 || data[9] != 6) return false;
+    } else if (type == "IDAT") {
+      packed.insert(packed.end(), data, data + length);
+    }
+    at += 12 + length;
+  }
+  const std::size_t row = static_cast<std::size_t>(out.width) * 4 + 1;
+  std::vector<uint8_t> raw(row * static_cast<std::size_t>(out.height));
+  uLongf size = raw.size();
+  if (uncompress(raw.data(), &size, packed.data(), packed.size()) != Z_OK || size != raw.size()) return false;
+  for (int y = 0; y < out.height; ++y) {
+    if (raw[y * row] != 0) return false;
+    out.rgba.insert(out.rgba.end(), raw.begin() + static_cast<long>(y * row + 1), raw.begin() + static_cast<long>((y + 1) * row));
+  }
+  return true;
+}
+
+std::string FindXvfb() {
+  const char* path = std::getenv("PATH");
+  std::string dirs = path ? path : "/usr/bin:/bin";
+  for (std::size_t start = 0; start <= dirs.size();) {
+    const std::size_t colon = dirs.find(':', start);
+    const std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+    if (!dir.empty() && ::access((dir + "/Xvfb").c_str(), X_OK) == 0) return dir + "/Xvfb";
+    if (colon == std::string::npos) break;
+    start = colon + 1;
+  }
+  return {};
+}
+
+// A private X server on a display number no one else holds, for the length of one test.
+class PrivateDisplay {
+ public:
+  bool Start(const std::string& xvfb) {
+    for (int n = 200 + ::getpid() % 500; n < 1200; ++n) {
+      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+      if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+      const std::string display = ":" + std::to_string(n);
+      std::vector<std::string> args{xvfb, display, "-screen", "0", "720x1280x24", "-nolisten", "tcp"};
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      if (posix_spawn(&pid_, xvfb.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+      // The server is ready when its socket appears; give up after ten seconds.
+      for (int i = 0; i < 200 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (fs::exists(socket)) {
+        display_ = display;
+        return true;
+      }
+      Stop();
+    }
+    return false;
+  }
+  void Stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
+  ~PrivateDisplay() { Stop(); }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+struct Box {
+  int x0, y0, x1, y1;  // pixels, top-left origin, exclusive ends
+};
+
+// A top-level element's rectangle on a screen of w x h, from its layout entry: the same anchor
+// rules as the engine, written out again here so the test does not take the engine's word.
+Box PlaceOf(const nlohmann::json& entries, const std::string& path, float scale, int w, int h) {
+  for (const auto& e : entries) {
+    if (e.value("path", std::string()) != path) continue;
+    auto v = [&](const char* f, float a, float b) {
+      const auto j = e.value(f, nlohmann::json::array({a, b}));
+      return std::pair<float, float>{j[0].get<float>(), j[1].get<float>()};
+    };
+    const auto [minX, minY] = v("anchorMin", 0.5f, 0.5f);
+    const auto [maxX, maxY] = v("anchorMax", 0.5f, 0.5f);
+    const auto [pivotX, pivotY] = v("pivot", 0.5f, 0.5f);
+    const auto [sizeX, sizeY] = v("size", 100, 100);
+    const auto [offX, offY] = v("offset", 0, 0);
+    const float cw = static_cast<float>(w) / scale, ch = static_cast<float>(h) / scale;
+    const float width = (maxX - minX) * cw + sizeX, height = (maxY - minY) * ch + sizeY;
+    const float px = cw * (minX + (maxX - minX) * pivotX) + offX, py = ch * (minY + (maxY - minY) * pivotY) + offY;
+    const float left = (px - pivotX * width) * scale, bottom = (py - pivotY * height) * scale;
+    return {static_cast<int>(left), static_cast<int>(static_cast<float>(h) - (bottom + height * scale)),
+            static_cast<int>(left + width * scale), static_cast<int>(static_cast<float>(h) - bottom)};
+  }
+  ADD_FAILURE() << "no layout entry " << path;
+  return {0, 0, 0, 0};
+}
+
+bool Close(const uint8_t* p, const engine::Color& c) {
+  auto near = [](uint8_t v, float f) { return std::abs(static_cast<int>(v) - static_cast<int>(f * 255.0f + 0.5f)) <= 6; };
+  return near(p[0], c.r) && near(p[1], c.g) && near(p[2], c.b);
+}
+
+double Share(const Picture& pic, Box b, const engine::Color& c) {
+  long hits = 0, all = 0;
+  for (int y = std::max(0, b.y0); y < std::min(pic.height, b.y1); ++y) {
+    for (int x = std::max(0, b.x0); x < std::min(pic.width, b.x1); ++x) {
+      hits += Close(pic.at(x, y), c) ? 1 : 0;
+      ++all;
+    }
+  }
+  return all ? static_cast<double>(hits) / static_cast<double>(all) : 0.0;
+}
+
+nlohmann::json Content(const std::string& file) {
+  std::ifstream in(fs::path(MARBELON_SOURCE_DIR) / "content" / file);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+TEST(WindowedLookTest, LevelOneShowsTheMachineBetweenTheTopBarAndTheStrip) {
+  const std::string xvfb = FindXvfb();
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the window cannot be tested here";
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Start(xvfb)) << "Xvfb did not start";
+
+  const fs::path artifacts = fs::path(MARBELON_TEST_BINARY_DIR) / "artifacts";
+  const fs::path shot = artifacts / "level1.png";
+  const fs::path save = fs::temp_directory_path() / ("marbelon_look_" + std::to_string(::getpid()) + ".db");
+  fs::create_directories(artifacts);
+  fs::remove(shot);
+  // Software GL; the driver's own allocations at exit are not ours to report.
+  const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 LSAN_OPTIONS=suppressions=" +
+                              (fs::path(MARBELON_SOURCE_DIR) / "tests/app/lsan_gl.supp").string() + " " + MARBELON_APP_PATH +
+                              " --seconds 3 --screenshot " + shot.string() + " --save " + save.string() + " 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = pclose(pipe);
+  for (const char* suffix : {"", "-wal", "-shm", ".bak"}) fs::remove(save.string() + suffix);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+
+  Picture pic;
+  ASSERT_TRUE(ReadPng(shot, pic)) << "not a readable PNG: " << shot;
+  ASSERT_GT(pic.width, 100);
+  ASSERT_GT(pic.height, pic.width) << "the window is portrait";
+
+  // Not blank: many colours, and the middle of the picture (where the machine stands) is not the
+  // flat background of its top-left corner.
+  std::set<uint32_t> colours;
+  for (std::size_t i = 0; i < pic.rgba.size(); i += 4) {
+    colours.insert((pic.rgba[i] >> 3) << 10 | (pic.rgba[i + 1] >> 3) << 5 | (pic.rgba[i + 2] >> 3));
+  }
+  EXPECT_GE(colours.size(), 12u);
+  const uint8_t* corner = pic.at(1, pic.height / 5);
+  const engine::Color background{corner[0] / 255.0f, corner[1] / 255.0f, corner[2] / 255.0f, 1};
+  const Box middle{pic.width / 5, pic.height * 2 / 5, pic.width * 4 / 5, pic.height * 3 / 5};
+  EXPECT_LT(Share(pic, middle, background), 0.5) << "the middle is mostly background: no machine";
+
+  // The top bar and the strip are panels of their sprite's colour where the layout puts them,
+  // and that colour stops at their edges.
+  const nlohmann::json layout = Content("ui/level_screen.json");
+  const nlohmann::json sprites = Content("ui/sprites.json");
+  ASSERT_FALSE(layout.is_discarded());
+  ASSERT_FALSE(sprites.is_discarded());
+  const float scale = static_cast<float>(pic.width) / 1080.0f;
+  for (const char* name : {"TopBar", "Strip"}) {
+    SCOPED_TRACE(name);
+    const std::string sprite = name == std::string("TopBar") ? "panel_top" : "panel_strip";
+    const auto colour = engine::ParseColor(sprites["sprites"][sprite]["color"].get<std::string>());
+    ASSERT_TRUE(colour && colour->a == 1.0f) << "an opaque panel colour keeps this check exact";
+    const Box box = PlaceOf(layout["elements"], name, scale, pic.width, pic.height);
+    EXPECT_GT(Share(pic, box, *colour), 0.2);
+    const int h = box.y1 - box.y0;
+    const Box above{box.x0, box.y0 - h / 4 - 4, box.x1, box.y0 - 4};
+    const Box below{box.x0, box.y1 + 4, box.x1, box.y1 + 4 + h / 4};
+    EXPECT_LT(Share(pic, name == std::string("TopBar") ? below : above, *colour), 0.1);
+  }
+}
+
+}  // namespace
