@@ -103,6 +103,8 @@ void BM_BuildAndSubmit(benchmark::State& state) {
     }
     Report(state, renderer->frame());
     state.counters["gl_draw_calls"] = renderer->lastFrame().drawCalls;
+    // Balls go to the GPU as two triangles each (exact spheres drawn on a square).
+    state.counters["gl_triangles"] = static_cast<double>(renderer->lastFrame().triangles);
   }
   renderer.reset();
   engine::Screen::Driver::Reset();

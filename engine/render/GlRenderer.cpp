@@ -15,7 +15,9 @@ namespace sh = gl::shaders;
 
 struct GlRenderer::Impl {
   gl::Program scene;
+  gl::Program sphere;
   gl::Program ui;
+  bool multisampled = false;
   gl::MeshCache meshes;
   GLuint instances = 0;
   GLsizeiptr instanceCapacity = 0;
@@ -30,6 +32,9 @@ struct GlRenderer::Impl {
     GLint viewProjection, lightDirection, lightColor, ambient, cameraPosition, specular, unlit;
   } su{};
   struct {
+    GLint view, projection, orthographic, coverage, lightDirection, lightColor, ambient, worldUp, specular;
+  } sp{};
+  struct {
     GLint projection, atlas;
   } uu{};
 
@@ -43,7 +48,14 @@ struct GlRenderer::Impl {
 
   bool Init(std::string& error) {
     if (!scene.Build(sh::kSceneVertex, sh::kSceneFragment, error)) return false;
+    if (!sphere.Build(sh::kSphereVertex, sh::kSphereFragment, error)) return false;
     if (!ui.Build(sh::kUiVertex, sh::kUiFragment, error)) return false;
+    sp = {sphere.Uniform("uView"),           sphere.Uniform("uProjection"), sphere.Uniform("uOrthographic"),
+          sphere.Uniform("uCoverage"),       sphere.Uniform("uLightDirection"), sphere.Uniform("uLightColor"),
+          sphere.Uniform("uAmbient"),        sphere.Uniform("uWorldUp"),       sphere.Uniform("uSpecular")};
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    multisampled = samples > 1;
     su = {scene.Uniform("uViewProjection"), scene.Uniform("uLightDirection"), scene.Uniform("uLightColor"),
           scene.Uniform("uAmbient"),        scene.Uniform("uCameraPosition"), scene.Uniform("uSpecular"),
           scene.Uniform("uUnlit")};
@@ -87,9 +99,26 @@ struct GlRenderer::Impl {
     glBufferSubData(target, 0, bytes, data);
   }
 
-  void DrawBatches(const SceneDrawList& list, const std::vector<DrawBatch>& batches, RenderStats& stats) {
+  // Opaque sphere primitives take the sphere shader (see Shaders.cpp); everything else its mesh.
+  static bool AsSphere(const DrawBatch& batch) {
+    return batch.mesh == Mesh::Primitive(PrimitiveType::Sphere) && !batch.material->transparent && !batch.material->unlit;
+  }
+
+  void DrawBatches(const std::vector<DrawBatch>& batches, RenderStats& stats) {
+    GLuint current = 0;
     for (const DrawBatch& batch : batches) {
-      const gl::GpuMesh& gpu = meshes.Bind(*batch.mesh);
+      const bool asSphere = AsSphere(batch);
+      const GLuint program = asSphere ? sphere.id() : scene.id();
+      if (program != current) {
+        glUseProgram(program);
+        current = program;
+        if (multisampled && asSphere) {
+          glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+        } else {
+          glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+        }
+      }
+      const gl::GpuMesh& gpu = meshes.Bind(asSphere ? *Mesh::Primitive(PrimitiveType::Quad) : *batch.mesh);
       glBindBuffer(GL_ARRAY_BUFFER, instances);
       const std::size_t base = static_cast<std::size_t>(batch.firstInstance) * sizeof(InstanceData);
       for (int column = 0; column < 4; ++column) {
@@ -98,22 +127,45 @@ struct GlRenderer::Impl {
       }
       glVertexAttribPointer(sh::kInstanceColor, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                             reinterpret_cast<const void*>(base + offsetof(InstanceData, color)));
-      glUniform1f(su.specular, batch.material->specular);
-      glUniform1f(su.unlit, batch.material->unlit ? 1.0f : 0.0f);
+      if (asSphere) {
+        glUniform1f(sp.specular, batch.material->specular);
+      } else {
+        glUniform1f(su.specular, batch.material->specular);
+        glUniform1f(su.unlit, batch.material->unlit ? 1.0f : 0.0f);
+      }
+      // The quad faces the eye by construction; its back is never seen.
+      if (asSphere) glDisable(GL_CULL_FACE);
       glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(batch.instanceCount));
+      if (asSphere) glEnable(GL_CULL_FACE);
       ++stats.drawCalls;
       ++stats.batches;
       stats.instances += static_cast<int>(batch.instanceCount);
       stats.triangles += static_cast<long long>(gpu.indexCount / 3) * batch.instanceCount;
     }
-    (void)list;
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+  }
+
+  void SetSphereUniforms(const SceneDrawList& list) {
+    glUseProgram(sphere.id());
+    glUniformMatrix4fv(sp.view, 1, GL_FALSE, list.view.m);
+    glUniformMatrix4fv(sp.projection, 1, GL_FALSE, list.projection.m);
+    // An orthographic projection keeps w at 1.
+    glUniform1f(sp.orthographic, list.projection.at(3, 3) == 1.0f ? 1.0f : 0.0f);
+    glUniform1f(sp.coverage, multisampled ? 1.0f : 0.0f);
+    const Vec3 light = list.view.MultiplyVector(list.lightDirection);
+    const Vec3 up = list.view.MultiplyVector({0, 1, 0});
+    glUniform3f(sp.lightDirection, light.x, light.y, light.z);
+    glUniform3f(sp.lightColor, list.lightColor.r, list.lightColor.g, list.lightColor.b);
+    glUniform3f(sp.ambient, list.ambient.r, list.ambient.g, list.ambient.b);
+    glUniform3f(sp.worldUp, up.x, up.y, up.z);
   }
 
   void DrawScene(const SceneDrawList& list, RenderStats& stats) {
     if (!list.hasCamera || list.instances.empty()) return;
     Upload(GL_ARRAY_BUFFER, instances, instanceCapacity, list.instances.data(),
            static_cast<GLsizeiptr>(list.instances.size() * sizeof(InstanceData)));
+    SetSphereUniforms(list);
     glUseProgram(scene.id());
     const Mat4 viewProjection = list.projection * list.view;
     glUniformMatrix4fv(su.viewProjection, 1, GL_FALSE, viewProjection.m);
@@ -130,12 +182,12 @@ struct GlRenderer::Impl {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawBatches(list, list.opaque, stats);
+    DrawBatches(list.opaque, stats);
     if (!list.transparent.empty()) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
-      DrawBatches(list, list.transparent, stats);
+      DrawBatches(list.transparent, stats);
       glDepthMask(GL_TRUE);
     }
     glBindVertexArray(0);

@@ -33,7 +33,9 @@ const Mesh* Mesh::Primitive(PrimitiveType type) {
     std::array<std::unique_ptr<Mesh>, 4> made;
     made[static_cast<int>(PrimitiveType::Box)] = std::make_unique<Mesh>(primitives::Box());
     made[static_cast<int>(PrimitiveType::Cylinder)] = std::make_unique<Mesh>(primitives::Cylinder(24));
-    made[static_cast<int>(PrimitiveType::Sphere)] = std::make_unique<Mesh>(primitives::Sphere(20, 14));
+    // 16 sides keep a ball's outline within a pixel of a circle up to 150 pixels across, and balls
+    // are the one mesh drawn by the hundred.
+    made[static_cast<int>(PrimitiveType::Sphere)] = std::make_unique<Mesh>(primitives::Sphere(16, 12));
     made[static_cast<int>(PrimitiveType::Quad)] = std::make_unique<Mesh>(primitives::Quad());
     return made;
   }();

@@ -27,6 +27,7 @@ void WindowedRunner::Run(double seconds, const std::function<void()>& beforePres
   InputSystem& input = world_.GetModule<InputSystem>();
   const int64_t start = NowMicros();
   int64_t last = start;
+  int64_t deadline = start;
   bool paused = false;
   while (!world_.quitRequested() && elapsedMicros_ < limit) {
     const int64_t now = NowMicros();
@@ -57,9 +58,14 @@ void WindowedRunner::Run(double seconds, const std::function<void()>& beforePres
     ++framesRun_;
     if (beforePresent) beforePresent();
     window_.Present();
-    if (!window_.vsyncActive()) {
-      const int64_t spent = NowMicros() - now;
-      if (spent < frameBudget) std::this_thread::sleep_for(std::chrono::microseconds(frameBudget - spent));
+    // The cap holds with or without the display's refresh (which may be faster than the cap):
+    // frames start on a steady beat, and a beat missed is not made up with a burst.
+    deadline += frameBudget;
+    const int64_t after = NowMicros();
+    if (after < deadline) {
+      std::this_thread::sleep_for(std::chrono::microseconds(deadline - after));
+    } else if (after > deadline + frameBudget) {
+      deadline = after;
     }
   }
 }

@@ -3,9 +3,9 @@
 //
 // Each frame: the window's events go to the world's InputSystem (quit, focus and pause go to the
 // world), the world runs one frame of the real time that has passed (its frame hooks draw), then
-// the picture is shown. Frames are capped at `maxFramesPerSecond` by the display's refresh where
-// the driver waits for it, else by sleeping. The counterpart of HeadlessRunner, which drives the
-// same world with a virtual clock and no window.
+// the picture is shown. Frames are capped at `maxFramesPerSecond` by sleeping to a steady beat
+// (the display's refresh, where the driver waits for it, may only slow them further). The
+// counterpart of HeadlessRunner, which drives the same world with a virtual clock and no window.
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"

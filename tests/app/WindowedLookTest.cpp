@@ -178,9 +178,11 @@ TEST(WindowedLookTest, LevelOneShowsTheMachineBetweenTheTopBarAndTheStrip) {
   const fs::path save = fs::temp_directory_path() / ("marbelon_look_" + std::to_string(::getpid()) + ".db");
   fs::create_directories(artifacts);
   fs::remove(shot);
-  // Software GL; the driver's own allocations at exit are not ours to report.
-  const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 LSAN_OPTIONS=suppressions=" +
-                              (fs::path(MARBELON_SOURCE_DIR) / "tests/app/lsan_gl.supp").string() + " " + MARBELON_APP_PATH +
+  // Software GL. Under the sanitizers, leak checking is off for this run: the GL driver is
+  // unloaded before the leak report, so what it keeps until exit cannot be told from the game's
+  // own allocations (those are checked by every headless test).
+  const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " +
+                              std::string(MARBELON_APP_PATH) +
                               " --seconds 3 --screenshot " + shot.string() + " --save " + save.string() + " 2>&1";
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");

@@ -54,6 +54,85 @@ void main() {
 }
 )";
 
+// Spheres (balls) are drawn as exact spheres on a square that faces the eye: the fragment
+// shader intersects its pixel's ray with the sphere, lights the hit like the mesh shader does and
+// writes the hit's depth. Two triangles per ball instead of hundreds, and a perfect outline at any
+// size. The sphere's radius is half its largest scale axis, as for sphere colliders. Lighting
+// runs in view space; the uniforms carry the light and the world's up turned into it.
+const char* const kSphereVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform float uOrthographic;
+out vec3 vViewPosition;
+flat out vec3 vCenter;
+flat out float vRadius;
+out vec4 vColor;
+void main() {
+  float radius = 0.5 * sqrt(max(dot(aModel0.xyz, aModel0.xyz), max(dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz))));
+  vec3 center = (uView * vec4(aModel3.xyz, 1.0)).xyz;
+  vec3 facing = uOrthographic > 0.5 ? vec3(0.0, 0.0, 1.0) : normalize(center);
+  vec3 side = abs(facing.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0);
+  vec3 right = normalize(cross(side, facing));
+  vec3 up = cross(facing, right);
+  // The cone from the eye that touches the sphere cuts the plane through its centre in a circle
+  // of this radius: the square holds the whole outline.
+  float d = length(center);
+  float half_ = uOrthographic > 0.5 ? radius : radius * d / sqrt(max(d * d - radius * radius, 1e-6));
+  vec3 corner = center + (right * aPosition.x + up * aPosition.y) * (2.0 * half_ * 1.02);
+  vViewPosition = corner;
+  vCenter = center;
+  vRadius = radius;
+  vColor = aColor;
+  gl_Position = uProjection * vec4(corner, 1.0);
+}
+)";
+
+const char* const kSphereFragment = R"(
+in vec3 vViewPosition;
+flat in vec3 vCenter;
+flat in float vRadius;
+in vec4 vColor;
+uniform mat4 uProjection;
+uniform float uOrthographic;
+uniform float uCoverage;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uWorldUp;
+uniform float uSpecular;
+layout(location = 0) out vec4 oColor;
+void main() {
+  vec3 origin = uOrthographic > 0.5 ? vec3(vViewPosition.xy, 0.0) : vec3(0.0);
+  vec3 ray = uOrthographic > 0.5 ? vec3(0.0, 0.0, 1.0) : normalize(vViewPosition);
+  vec3 toCenter = vCenter - origin;
+  float along = dot(toCenter, ray);
+  float miss = sqrt(max(dot(toCenter, toCenter) - along * along, 0.0));
+  // Edge smoothing: how far inside the outline this pixel is, in pixels. With multisampling
+  // the alpha becomes sample coverage; without, pixels more than half outside are dropped.
+  float inside = (vRadius - miss) / max(fwidth(miss), 1e-6) + 0.5;
+  if (inside <= (uCoverage > 0.5 ? 0.0 : 0.5)) discard;
+  float m = min(miss, vRadius * 0.9999);
+  vec3 hit = origin + ray * (along - sqrt(vRadius * vRadius - m * m));
+  vec3 n = normalize(hit - vCenter);
+  vec4 clip = uProjection * vec4(hit, 1.0);
+  gl_FragDepth = clamp(clip.z / clip.w * 0.5 + 0.5, 0.0, 1.0);
+
+  vec3 toLight = -uLightDirection;
+  float diffuse = max(dot(n, toLight), 0.0);
+  vec3 ambient = uAmbient * mix(0.8, 1.1, 0.5 + 0.5 * dot(n, uWorldUp));
+  vec3 halfway = normalize(toLight - ray);
+  float highlight = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * uSpecular : 0.0;
+  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + uLightColor * highlight;
+  oColor = vec4(lit, uCoverage > 0.5 ? clamp(inside, 0.0, 1.0) : 1.0);
+}
+)";
+
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;

@@ -8,6 +8,8 @@ namespace engine::gl::shaders {
 
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
+extern const char* const kSphereVertex;
+extern const char* const kSphereFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
