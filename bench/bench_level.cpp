@@ -11,6 +11,8 @@
 #include "game/balls/BallsSpawner.h"
 #include "game/balls/BallsSpeedSpawnController.h"
 #include "game/navigation/GameScenes.h"
+#include "support/AllocationCounter.h"
+#include "support/LevelBenchScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,81 +21,18 @@
 #include <cstdlib>
 #include <memory>
 
-// ---------------------------------------------------------------- allocation counting
-namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-void Count() {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-}
-}  // namespace
-
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void* __libc_memalign(std::size_t, std::size_t);
-void* malloc(std::size_t size) {
-  Count();
-  return __libc_malloc(size);
-}
-void* calloc(std::size_t n, std::size_t size) {
-  Count();
-  return __libc_calloc(n, size);
-}
-void* realloc(void* p, std::size_t size) {
-  Count();
-  return __libc_realloc(p, size);
-}
-void* aligned_alloc(std::size_t align, std::size_t size) {
-  Count();
-  return __libc_memalign(align, size);
-}
-}
+using allocation_counter::allocations;
+using allocation_counter::counting;
 
 namespace {
-constexpr int64_t kFrameMicros = 16'667;
+using bench_support::kFrameMicros;
 
-struct FullLevel {
-  std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
-  std::unique_ptr<engine::World> world;
-
-  explicit FullLevel(int balls) {
-    engine::SetStore(store.get());
-    store->SetInt("level_button_1_1level1parts", 6);
-    for (int n = 2; n <= 6; ++n) store->SetInt("level_button_1_1upgradeBut" + std::to_string(n) + "open", 1);
-    world = std::make_unique<engine::World>();
-    GameScenes::Register(*world, {});
-    world->LoadSceneNow(GameScenes::kLoadingScene);
-    for (int i = 0; i < 120 && !(BallsSpawner::instance && BallsSpawner::instance->started()); ++i) Frame();
-    AddBalls(balls);
-  }
-  ~FullLevel() {
-    world.reset();
-    engine::SetStore(nullptr);
-  }
-
-  void Frame() { world->Frame(kFrameMicros); }
-
-  // Balls in the machine's bands and, beyond what fits there, in a column falling into it.
-  void AddBalls(int count) {
-    BallsSpawner& spawner = *BallsSpawner::instance;
-    for (int i = 0; i < count; ++i) {
-      const int column = i % 9, row = i / 9;
-      engine::GameObject& ball = engine::Instantiate(*spawner.ball, spawner.parent);
-      ball.transform().SetPosition({-1.6f + 0.4f * static_cast<float>(column), 1.0f + 0.42f * static_cast<float>(row), 0});
-      ball.SetActive(true);
-    }
-  }
-
+// Balls beyond what the bands hold fall in from above, so every count is really in play.
+struct FullLevel : bench_support::LevelBenchScene {
+  explicit FullLevel(int balls) : LevelBenchScene(balls, Placement::FallingIn) {}
 };
 
-// Normal and gold balls alike (gold ones are not in the spawner's list of normal balls).
-double BallsInPlay() {
-  std::vector<Ball*> balls;
-  BallsSpawner::instance->parent->gameObject().GetComponentsInChildren(balls);
-  return static_cast<double>(balls.size());
-}
+double BallsInPlay() { return bench_support::LevelBenchScene::BallsInPlay(); }
 
 void BM_LevelFrame(benchmark::State& state) {
   FullLevel level(static_cast<int>(state.range(0)));

@@ -13,6 +13,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/balls/BallsSpawner.h"
 #include "game/navigation/GameScenes.h"
+#include "support/LevelBenchScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,36 +22,11 @@
 #include <string>
 
 namespace {
-constexpr int64_t kFrameMicros = 16'667;
+using bench_support::kFrameMicros;
 
-struct FullLevel {
-  std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenInMemory();
-  std::unique_ptr<engine::World> world;
-
-  explicit FullLevel(int balls) {
-    engine::SetStore(store.get());
-    store->SetInt("level_button_1_1level1parts", 6);
-    for (int n = 2; n <= 6; ++n) store->SetInt("level_button_1_1upgradeBut" + std::to_string(n) + "open", 1);
-    world = std::make_unique<engine::World>();
-    GameScenes::Register(*world, {});
-    world->LoadSceneNow(GameScenes::kLoadingScene);
-    for (int i = 0; i < 120 && !(BallsSpawner::instance && BallsSpawner::instance->started()); ++i) {
-      world->Frame(kFrameMicros);
-    }
-    BallsSpawner& spawner = *BallsSpawner::instance;
-    for (int i = 0; i < balls; ++i) {
-      // Spread over the six bands, so the balls are where a long game has them.
-      const int column = i % 9, row = i / 9;
-      engine::GameObject& ball = engine::Instantiate(*spawner.ball, spawner.parent);
-      ball.transform().SetPosition({-1.6f + 0.4f * static_cast<float>(column), -0.5f - 0.55f * static_cast<float>(row), 0});
-      ball.SetActive(true);
-    }
-    world->Frame(kFrameMicros);  // the new balls' first frame: awake, enabled, registered
-  }
-  ~FullLevel() {
-    world.reset();
-    engine::SetStore(nullptr);
-  }
+// Frames are built from balls spread over the bands, as a long game has them.
+struct FullLevel : bench_support::LevelBenchScene {
+  explicit FullLevel(int balls) : LevelBenchScene(balls, Placement::InTheBands) {}
 };
 
 void Report(benchmark::State& state, const engine::FrameDrawList& frame) {

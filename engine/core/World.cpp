@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/CloneMap.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
@@ -40,13 +41,7 @@ World* World::current() { return currentWorld; }
 
 template <class F>
 void World::Call(Component& component, const char* callback, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    log::Error(component.DescribeForLog() + "." + callback + ": " + e.what());
-  } catch (...) {
-    log::Error(component.DescribeForLog() + "." + callback + ": unknown exception");
-  }
+  GuardedCall(component, callback, std::forward<F>(f));
 }
 
 template <class F>

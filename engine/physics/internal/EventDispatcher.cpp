@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/internal/ColliderRecord.h"
-#include "engine/physics/internal/GuardedCall.h"
+#include "engine/core/GuardedCall.h"
 
 namespace engine::phys {
 

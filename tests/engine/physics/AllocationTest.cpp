@@ -1,11 +1,8 @@
 // A warm machine full of balls allocates nothing per frame: stepping, contact and trigger
-// events, and balls going back to their pool and out again.
-//
-// Allocations are counted by replacing the allocator entry points for this test binary: in a
-// plain build malloc, calloc, realloc and aligned_alloc (which operator new and Bullet's
-// allocator end in, as do SQLite and the C library); under AddressSanitizer, which owns malloc,
-// the operator new family only.
+// events, and balls going back to their pool and out again. Allocations are counted as
+// support/AllocationCounter.h describes.
 #include "PhysicsTestScene.h"
+#include "support/AllocationCounter.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -15,67 +12,13 @@
 #include <cstdlib>
 #include <new>
 
+using allocation_counter::allocations;
+using allocation_counter::counting;
+
 namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-void Count() {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-}
 // Escapes, so that the compiler cannot drop the allocation the self-check makes.
 std::vector<int>* volatile sink = nullptr;
 }  // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-// These operator new replacements take their memory from malloc, so free is the right release;
-// GCC cannot see that the pair belongs together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  Count();
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, std::align_val_t align) {
-  Count();
-  const auto a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
-#else
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void* __libc_memalign(std::size_t, std::size_t);
-void* malloc(std::size_t size) {
-  Count();
-  return __libc_malloc(size);
-}
-void* calloc(std::size_t n, std::size_t size) {
-  Count();
-  return __libc_calloc(n, size);
-}
-void* realloc(void* p, std::size_t size) {
-  Count();
-  return __libc_realloc(p, size);
-}
-void* aligned_alloc(std::size_t align, std::size_t size) {
-  Count();
-  return __libc_memalign(align, size);
-}
-}
-#endif
 
 namespace physics_test {
 namespace {

@@ -1,14 +1,15 @@
 #pragma once
-// engine/physics/internal/GuardedCall: runs one component callback as the World runs its own:
-// an exception is logged in one line naming the component and the callback, and ends only
-// that callback.
+// engine/core/GuardedCall: runs one component callback the way the engine runs all of them: an
+// exception is logged in one line naming the object, the component and the callback, and ends
+// only that callback. Engine modules that deliver callbacks of their own (physics events) use
+// it too, so every such line reads the same.
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 
 #include <exception>
 #include <string>
 
-namespace engine::phys {
+namespace engine {
 
 template <class F>
 void GuardedCall(Component& component, const char* callback, F&& f) {
@@ -21,4 +22,4 @@ void GuardedCall(Component& component, const char* callback, F&& f) {
   }
 }
 
-}  // namespace engine::phys
+}  // namespace engine
