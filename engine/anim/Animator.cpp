@@ -1,23 +1,45 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <cmath>
 
 namespace engine {
 
 void Animator::Awake() { stateStart_ = Now(); }
 
+void Animator::OnEnable() {
+  state_ = entryState;
+  stateStart_ = Now();
+  positionAtStateStart_ = transform().localPosition;
+  settled_ = false;
+}
+
 double Animator::Now() const { return realTime ? Time::unscaledTime() : Time::time(); }
 
 float Animator::ClipLength(std::string_view state) const {
+  if (const AnimationClip* clip = ClipOf(state)) return clip->length;
   for (const auto& [name, length] : clipLengths) {
     if (name == state) return length;
   }
   return defaultClipLength;
 }
 
+const AnimationClip* Animator::ClipOf(std::string_view state) const {
+  for (const AnimationClip& clip : clips) {
+    if (clip.state == state) return &clip;
+  }
+  return nullptr;
+}
+
 void Animator::SetTrigger(std::string_view name) {
   state_.assign(name);
   stateStart_ = Now();
+  positionAtStateStart_ = transform().localPosition;
+  settled_ = false;
   history_[static_cast<std::size_t>(triggerCount_) % kTriggerHistory].assign(name);
   ++triggerCount_;
 }
@@ -49,6 +71,41 @@ float Animator::GetFloat(std::string_view name) const {
 }
 
 bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0.0f; }
+
+void Animator::LateUpdate() {
+  const AnimationClip* clip = ClipOf(state_);
+  if (!clip || settled_) return;
+  float t = GetCurrentStateNormalizedTime();
+  if (clip->loop) {
+    t -= std::floor(t);
+  } else if (t >= 1.0f) {
+    t = 1.0f;
+    settled_ = true;
+  }
+  Apply(*clip, t);
+}
+
+void Animator::Apply(const AnimationClip& clip, float t) {
+  for (const Tween& tween : clip.tweens) {
+    const float e = tween.Eased(t);
+    switch (tween.property) {
+      case Tween::Property::Scale: transform().localScale = Vec3::Lerp(tween.from, tween.to, e); break;
+      case Tween::Property::Position:
+        transform().localPosition = positionAtStateStart_ + Vec3::Lerp(tween.from, tween.to, e);
+        break;
+      case Tween::Property::Alpha: {
+        const float alpha = tween.fromAlpha + (tween.toAlpha - tween.fromAlpha) * e;
+        faders_.clear();
+        gameObject().GetComponentsInChildren(faders_);
+        for (Component* c : faders_) {
+          if (auto* image = dynamic_cast<Image*>(c)) image->color.a = alpha;
+          if (auto* text = dynamic_cast<Text*>(c)) text->color.a = alpha;
+        }
+        break;
+      }
+    }
+  }
+}
 
 float Animator::GetCurrentStateNormalizedTime() const {
   const float length = ClipLength(state_);

@@ -6,7 +6,10 @@
 // and reaches 1 when its clip has played once (it goes on rising past 1, as a clip that holds its
 // last pose does). Clips run on real time by default, so popups close while the game is frozen.
 // Before any trigger the animator sits in its entry state, "Idle", which started when the
-// animator woke. Drawing the poses comes with the drawing module; the game only reads states.
+// animator woke. A state with a clip (see AnimationClip) tweens the object's scale, position and
+// the alpha of its images and texts after every frame's updates; the clip's length is the
+// state's length.
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
 
 #include <array>
@@ -25,8 +28,13 @@ class Animator : public Behaviour<Animator> {
   std::vector<std::pair<std::string, float>> clipLengths;
   float defaultClipLength = 0.25f;
   bool realTime = true;  // false: clips follow game time and stop while the game is frozen
+  std::vector<AnimationClip> clips;
+  // The state every enable starts in (a popup opened again plays its entry, not its last exit).
+  std::string entryState = "Idle";
 
   void Awake() override;
+  void OnEnable() override;
+  void LateUpdate() override;
 
   void SetTrigger(std::string_view name);
   void SetBool(std::string_view name, bool value);
@@ -44,6 +52,8 @@ class Animator : public Behaviour<Animator> {
 
  private:
   double Now() const;
+  const AnimationClip* ClipOf(std::string_view state) const;
+  void Apply(const AnimationClip& clip, float t);
   float ClipLength(std::string_view state) const;
   float* FindParameter(std::string_view name);
   const float* FindParameter(std::string_view name) const;
@@ -53,6 +63,9 @@ class Animator : public Behaviour<Animator> {
   std::vector<std::pair<std::string, float>> parameters_;  // bools are stored as 0 or 1
   std::array<std::string, kTriggerHistory> history_;        // ring; reuses its strings
   int triggerCount_ = 0;
+  Vec3 positionAtStateStart_{};
+  bool settled_ = false;  // a finished clip has been applied at its end and needs nothing more
+  std::vector<Component*> faders_;  // images and texts under the object, reused every frame
 };
 
 }  // namespace engine

@@ -183,6 +183,8 @@ void UpgradeMenu(engine::Scene& scene, engine::GameObject& canvas, MecUpgradeCon
   menu.SetActive(false);
   upgrade.menu = &menu;
   upgrade.menuAnims = &menu.AddComponent<engine::Animator>();
+  upgrade.menuAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  upgrade.menuAnims->entryState = "show";
   upgrade.headerText = &Label(scene, menu, "Header");
   upgrade.icoImg = &Picture(scene, menu, "PartIcon");
   upgrade.levelFillImg = &Picture(scene, menu, "LevelFill", "level_fill");
@@ -240,6 +242,8 @@ void BoostsPopup(engine::Scene& scene, engine::GameObject& canvas, BoostsAndPres
   menu.SetActive(false);
   boosts.menu = &menu;
   boosts.menuAnims = &menu.AddComponent<engine::Animator>();
+  boosts.menuAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  boosts.menuAnims->entryState = "show";
   for (std::size_t i = 0; i < boosts.icos.size(); ++i) {
     boosts.icos[i] = &Picture(scene, menu, "LevelIcon" + std::to_string(i + 1));
   }
