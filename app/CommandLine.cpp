@@ -18,6 +18,8 @@ const char* CommandLine::Usage() {
          "  --seconds N         play N seconds of real time, then quit (headless default: 60)\n"
          "  --screenshot FILE   in the window: write the last frame to FILE as PNG (default 3 s)\n"
          "  --window WxH        window size in points (default 540x960)\n"
+         "  --script FILE       in the window: play the pointer events of FILE, lines of\n"
+         "                      `seconds x y down|move|up` (window pixels from the top-left)\n"
          "  --save FILE         save file (default: $XDG_DATA_HOME/marbelon/save.db)\n"
          "  --content DIR       data folder (default: the content/ folder of the build)\n"
          "  --island I --level L  start this level directly (default: 1 and 1)\n"
@@ -66,10 +68,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
           !ParseNumber(v->substr(x + 1), cl.windowHeight) || cl.windowWidth < 1 || cl.windowHeight < 1) {
         return error = "--window needs a size like 540x960", std::nullopt;
       }
-    } else if (arg == "--save" || arg == "--content" || arg == "--screenshot") {
+    } else if (arg == "--save" || arg == "--content" || arg == "--screenshot" || arg == "--script") {
       const auto v = value();
       if (!v || v->empty()) return error = std::string(arg) + " needs a path", std::nullopt;
-      (arg == "--save" ? cl.saveFile : arg == "--content" ? cl.contentDir : cl.screenshot) = std::filesystem::path(*v);
+      (arg == "--save"      ? cl.saveFile
+       : arg == "--content" ? cl.contentDir
+       : arg == "--script"  ? cl.script
+                            : cl.screenshot) = std::filesystem::path(*v);
     } else if (arg == "--decimal-mark") {
       const auto v = value();
       if (!v || v->size() != 1) return error = "--decimal-mark needs one character", std::nullopt;
@@ -79,6 +84,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       return std::nullopt;
     }
   }
+  if (cl.script && cl.headless) return error = "--script needs the window; leave out --headless", std::nullopt;
   if (cl.screenshot && cl.headless) return error = "--screenshot needs the window; leave out --headless", std::nullopt;
   return cl;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The game's command line: `marbelon [--headless] [--seconds N] [--save FILE] [--screenshot FILE] ...`.
+// The game's command line: `marbelon [--headless] [--seconds N] [--save FILE] [--screenshot FILE] [--script FILE] ...`.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@ struct CommandLine {
   int windowHeight = 960;
   std::optional<std::filesystem::path> saveFile;
   std::optional<std::filesystem::path> contentDir;
+  std::optional<std::filesystem::path> script;  // windowed: pointer events to play back
   std::optional<char> decimalSeparator;
   int framesPerSecond = 60;
   unsigned long long seed = 20261223;

@@ -6,6 +6,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/PngWriter.h"
@@ -20,8 +21,11 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +63,18 @@ int RunHeadless(engine::World& world, const CommandLine& cl) {
 // screenshot was asked for (a picture of nothing would pass for a picture of the game).
 int RunWindowed(engine::World& world, const CommandLine& cl) {
   std::string error;
+  std::optional<engine::ScriptedInput> script;
+  if (cl.script) {
+    std::ifstream in(*cl.script);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (in) script = engine::ScriptedInput::Parse(text.str(), error);
+    if (!script) {
+      std::fprintf(stderr, "marbelon: --script %s: %s\n", cl.script->string().c_str(),
+                   in ? error.c_str() : "cannot be read");
+      return 2;
+    }
+  }
   auto window = engine::Window::Open({.width = cl.windowWidth, .height = cl.windowHeight}, error);
   std::unique_ptr<engine::GlRenderer> renderer;
   if (window) renderer = engine::GlRenderer::Create(error);
@@ -74,7 +90,7 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   }
   const double seconds = cl.seconds > 0 ? cl.seconds : (cl.screenshot ? 3.0 : 0.0);
   world.LoadSceneNow(GameScenes::kLoadingScene);
-  engine::WindowedRunner runner(world, *window, *renderer, {});
+  engine::WindowedRunner runner(world, *window, *renderer, {.script = script ? &*script : nullptr});
   const auto started = std::chrono::steady_clock::now();
   engine::ImageRgba lastFrame;
   runner.Run(seconds, [&] {

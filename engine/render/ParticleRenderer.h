@@ -1,6 +1,7 @@
 #pragma once
-// engine/render/ParticleRenderer: the drawing side of a particle system. For now it carries the
-// material its particles are drawn with; the emitter comes with the drawing module.
+// engine/render/ParticleRenderer: the drawing side of a particle system on the same object: the
+// material its particles are drawn with. Particle materials start unlit and blended, since
+// particles fade out; every system sharing one material is drawn in one call.
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 
@@ -10,7 +11,10 @@ namespace engine {
 
 class ParticleRenderer : public Behaviour<ParticleRenderer> {
  public:
-  ParticleRenderer() : material(std::make_shared<Material>()) {}
+  ParticleRenderer() : material(std::make_shared<Material>()) {
+    material->unlit = true;
+    material->transparent = true;
+  }
   // Shared, as a material asset is: clones of a template draw with the same material.
   std::shared_ptr<Material> material;
 };

@@ -1,30 +1,81 @@
 #pragma once
-// engine/render/ParticleSystem: an emitter of short-lived particles (bursts, rain, smoke).
-// The simulation and drawing of the particles belong to the drawing module; the game starts
-// and stops emitters and reads whether they still play.
+// engine/render/ParticleSystem: an emitter of short-lived particles (bursts, coin rain, sparks).
+//
+// Play() throws `burstCount` particles at once from the object's position; with a `rate` it also
+// keeps emitting that many per second while it plays (a rain: set `loop` and an `area` to fall
+// from). Particles fly in world space with gravity, shrink a little and fade over their life,
+// and are drawn as quads facing the camera: every system of one material in one instanced call
+// of the scene pass, with the material of a ParticleRenderer on the same object or the engine's
+// default glow. The particle array has a fixed capacity, so steady play allocates nothing;
+// particles beyond it are not emitted.
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/time/Time.h"
+
+#include <array>
+#include <cstdint>
 
 namespace engine {
 
+struct Material;
+
 class ParticleSystem : public Behaviour<ParticleSystem> {
  public:
-  float duration = 0.5f;  // seconds of game time a burst lasts
-  int burstCount = 12;
+  static constexpr int kCapacity = 96;
 
-  void Play() {
-    playing_ = true;
-    startedAt_ = Time::time();
-    ++plays_;
-  }
+  struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    float age = 0;
+    float life = 1;
+  };
+
+  float duration = 0.5f;  // seconds of game time a play lasts (unless it loops)
+  int burstCount = 12;    // thrown at once by Play()
+  float rate = 0;         // particles per second while playing
+  bool loop = false;      // plays until Stop()
+  float lifetime = 0.6f;  // seconds of game time per particle
+  float speed = 3.0f;     // world units per second, along `direction` with some spread
+  Vec3 direction{0, 1, 0};
+  float spread = 0.6f;    // sideways share of the speed, 0 (a jet) to 1 (a wide fan)
+  Vec3 area{};            // half extents of the box particles start in, around the object
+  float gravity = 9.81f;  // world units per second squared, downwards
+  float size = 0.14f;     // world units across at birth; half that at death
+  Color color{1.0f, 0.84f, 0.25f, 1};
+
+  void Play();
   void Stop() { playing_ = false; }
-  bool isPlaying() const { return playing_ && Time::time() - startedAt_ < duration; }
+  bool isPlaying() const { return playing_ && (loop || Time::time() - startedAt_ < duration); }
   int playCount() const { return plays_; }
 
+  // Moves and ages the particles by `seconds` and emits what the rate owes; Update calls it
+  // with the frame's game time, tests call it directly.
+  void Simulate(float seconds);
+
+  int aliveCount() const { return alive_; }
+  const Particle& particle(int i) const { return particles_[static_cast<std::size_t>(i)]; }
+  // What the particles are drawn with: the ParticleRenderer's material or the default.
+  const Material* material() const;
+
+  void Update() override { Simulate(Time::deltaTime()); }
+  void OnEnable() override;
+  void OnDisable() override;
+  RegistrySlot& renderSlot() { return slot_; }
+
  private:
+  void Emit(int count);
+  float Random01();
+
+  std::array<Particle, kCapacity> particles_{};
+  int alive_ = 0;
   bool playing_ = false;
   double startedAt_ = 0;
   int plays_ = 0;
+  float owed_ = 0;  // fractional particles the rate has not emitted yet
+  uint32_t seed_ = 1;
+  RegistrySlot slot_;
 };
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 
 #include <algorithm>
@@ -41,6 +43,27 @@ SceneBatcher::Bucket& SceneBatcher::BucketFor(const Mesh* mesh, const Material* 
   buckets_.push_back({mesh, material, {}, 0});
   lastBucket_ = buckets_.size() - 1;
   return buckets_.back();
+}
+
+void SceneBatcher::AddParticles(const RenderRegistry& registry, Quat facing, Vec3 cameraForward, Vec3 cameraPosition) {
+  const Mesh* quad = Mesh::Primitive(PrimitiveType::Quad);
+  for (const ParticleSystem* system : registry.particleSystems) {
+    if (system->aliveCount() == 0) continue;
+    Bucket& bucket = BucketFor(quad, system->material());
+    for (int i = 0; i < system->aliveCount(); ++i) {
+      const ParticleSystem::Particle& p = system->particle(i);
+      const float left = 1.0f - p.age / p.life;
+      const float size = system->size * (0.5f + 0.5f * left);
+      // Turned with the camera, the quad (facing -z) faces the eye.
+      const Mat4 model = Mat4::TRS(p.position, facing, {size, size, size});
+      InstanceData& item = bucket.items.emplace_back();
+      std::memcpy(item.model, model.m, sizeof item.model);
+      Color c = system->color;
+      c.a *= std::min(1.0f, 2.0f * left);  // full for the first half of its life, then fading
+      SetColor(item.color, c);
+      bucket.depthSum += Vec3::Dot(p.position - cameraPosition, cameraForward);
+    }
+  }
 }
 
 void SceneBatcher::Build(World& world, SceneDrawList& list) {
@@ -86,6 +109,7 @@ void SceneBatcher::Build(World& world, SceneDrawList& list) {
       bucket.depthSum += Vec3::Dot(at - list.cameraPosition, cameraForward);
     }
   }
+  AddParticles(*registry, camera->transform().rotation(), cameraForward, list.cameraPosition);
   // A bucket left empty this frame is forgotten: its material may be gone.
   std::erase_if(buckets_, [](const Bucket& b) { return b.items.empty(); });
   lastBucket_ = 0;

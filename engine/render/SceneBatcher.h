@@ -1,8 +1,10 @@
 #pragma once
 // engine/render/SceneBatcher: the scene half of a frame: the main camera, the light, and every
-// live mesh renderer grouped by mesh and material into instanced batches.
+// live mesh renderer grouped by mesh and material into instanced batches, and the particles of
+// every live particle system, one batch per particle material.
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <vector>
 
@@ -22,6 +24,8 @@ class SceneBatcher {
     float depthSum;
   };
   Bucket& BucketFor(const Mesh* mesh, const Material* material);
+  // Every live particle as a camera-facing quad, one bucket per material.
+  void AddParticles(const RenderRegistry& registry, Quat facing, Vec3 cameraForward, Vec3 cameraPosition);
 
   std::vector<Bucket> buckets_;
   std::size_t lastBucket_ = 0;

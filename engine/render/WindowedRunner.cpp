@@ -1,6 +1,8 @@
 #include "engine/render/WindowedRunner.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +35,7 @@ void WindowedRunner::Run(double seconds, const std::function<void()>& beforePres
     const int64_t now = NowMicros();
     events.clear();
     window_.PollEvents(events, now - start);
+    if (options_.script) options_.script->TakeDue(now - start, Screen::height(), events);
     input.BeginFrame(now - start);
     for (const InputEvent& e : events) {
       switch (e.type) {

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class ScriptedInput;
+
 class WindowedRunner {
  public:
   struct Options {
@@ -22,6 +24,8 @@ class WindowedRunner {
     // A frame longer than this (a stall, a breakpoint) counts as this long, so the game does
     // not jump ahead by whole seconds at once.
     int64_t maxFrameMicros = 100'000;
+    // Played after the window's own events each frame, on the same clock (not owned).
+    ScriptedInput* script = nullptr;
   };
 
   WindowedRunner(World& world, Window& window, Renderer& renderer, Options options);

@@ -2,13 +2,12 @@
 // its last frame as a PNG, checked for the machine in the middle and the interface where the
 // layout file puts it. The picture is kept at <build>/artifacts/level1.png for people to look at.
 #include "engine/ui/ColorText.h"
+#include "support/PrivateDisplay.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,14 +15,10 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
@@ -66,56 +61,8 @@ bool ReadPng(const fs::path& file, Picture& out) {
   return true;
 }
 
-std::string FindXvfb() {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  for (std::size_t start = 0; start <= dirs.size();) {
-    const std::size_t colon = dirs.find(':', start);
-    const std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-    if (!dir.empty() && ::access((dir + "/Xvfb").c_str(), X_OK) == 0) return dir + "/Xvfb";
-    if (colon == std::string::npos) break;
-    start = colon + 1;
-  }
-  return {};
-}
-
-// A private X server on a display number no one else holds, for the length of one test.
-class PrivateDisplay {
- public:
-  bool Start(const std::string& xvfb) {
-    for (int n = 200 + ::getpid() % 500; n < 1200; ++n) {
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-      if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-      const std::string display = ":" + std::to_string(n);
-      std::vector<std::string> args{xvfb, display, "-screen", "0", "720x1280x24", "-nolisten", "tcp"};
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      if (posix_spawn(&pid_, xvfb.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-      // The server is ready when its socket appears; give up after ten seconds.
-      for (int i = 0; i < 200 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      if (fs::exists(socket)) {
-        display_ = display;
-        return true;
-      }
-      Stop();
-    }
-    return false;
-  }
-  void Stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-  ~PrivateDisplay() { Stop(); }
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
+using testsupport::FindXvfb;
+using testsupport::PrivateDisplay;
 
 struct Box {
   int x0, y0, x1, y1;  // pixels, top-left origin, exclusive ends

@@ -1,0 +1,42 @@
+#pragma once
+// engine/input/ScriptedInput: pointer presses read from a text file and played back on the real
+// clock, so a window run can be driven without a person (tests, demo recordings, bug repros).
+//
+// One event a line: `t x y down|move|up`, where t is seconds since the run began and x, y are
+// window pixels from the top-left corner, as they are read off a screenshot. Blank lines and
+// lines starting with '#' are skipped. Events must come in time order. The script plays the
+// mouse (pointer 0), so a down ... up pair is a click.
+#include "engine/input/InputEvent.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class ScriptedInput {
+ public:
+  struct Step {
+    int64_t atMicros = 0;
+    float x = 0, y = 0;  // window pixels, top-left origin
+    InputEventType type = InputEventType::PointerDown;
+  };
+
+  // Nothing when a line is malformed or out of order; `error` then names the line.
+  static std::optional<ScriptedInput> Parse(std::string_view text, std::string& error);
+
+  // Appends the events due by `nowMicros` that have not been played yet, in screen pixels
+  // (bottom-left origin) of a drawable `screenHeight` pixels tall.
+  void TakeDue(int64_t nowMicros, int screenHeight, std::vector<InputEvent>& out);
+
+  bool finished() const { return next_ >= steps_.size(); }
+  const std::vector<Step>& steps() const { return steps_; }
+
+ private:
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace engine
