@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -94,7 +95,8 @@ void Animator::Apply(const AnimationClip& clip, float t) {
         transform().localPosition = positionAtStateStart_ + Vec3::Lerp(tween.from, tween.to, e);
         break;
       case Tween::Property::Alpha: {
-        const float alpha = tween.fromAlpha + (tween.toAlpha - tween.fromAlpha) * e;
+        // Tweens may start above 1 to hold full opacity for part of the clip.
+        const float alpha = std::clamp(tween.fromAlpha + (tween.toAlpha - tween.fromAlpha) * e, 0.0f, 1.0f);
         faders_.clear();
         gameObject().GetComponentsInChildren(faders_);
         for (Component* c : faders_) {

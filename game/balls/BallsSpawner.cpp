@@ -99,7 +99,11 @@ void BallsSpawner::PayCollector(const Hall& hall) {
   if (MoneyController::instance) MoneyController::instance->AddMoney(payment_);
   if (UIDropMoneySpawner::instance) {
     paymentText_ = StringFormats::FormatBigInt(payment_, 3);
-    UIDropMoneySpawner::instance->SpawnNew(paymentText_, false);
+    if (hall.particleTransform) {
+      UIDropMoneySpawner::instance->SpawnNew(paymentText_, false, hall.particleTransform->position());
+    } else {
+      UIDropMoneySpawner::instance->SpawnNew(paymentText_, false);
+    }
   }
   if (HallDropParticlesSpawner::instance) HallDropParticlesSpawner::instance->SpawnNew(hall.particleTransform);
 }

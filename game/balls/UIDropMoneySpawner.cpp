@@ -1,5 +1,8 @@
 #include "game/balls/UIDropMoneySpawner.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "game/bonuses/DreamControler.h"
 #include "game/economy/CurrentCurrencyId.h"
 
@@ -14,13 +17,41 @@ void UIDropMoneySpawner::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void UIDropMoneySpawner::SpawnNew(std::string_view text, bool gold) {
-  if (DreamControler::IsDreaming() || !dropMoney) return;
+void UIDropMoneySpawner::SpawnNew(std::string_view text, bool gold) { Show(text, gold, nullptr); }
+
+void UIDropMoneySpawner::SpawnNew(std::string_view text, bool gold, engine::Vec3 worldPoint) {
+  Show(text, gold, &worldPoint);
+}
+
+DropMoney* UIDropMoneySpawner::Show(std::string_view text, bool gold, const engine::Vec3* worldPoint) {
+  if (DreamControler::IsDreaming() || !dropMoney) return nullptr;
   DropMoney& item = pool_.Take(*dropMoney, dropMoney->transform().parent());
+  // Placed while still off, so that its float-up animation starts from there; the layout keeps
+  // an offset the game gives an element.
+  engine::Vec3 place;
+  if (worldPoint && CanvasPointOf(*worldPoint, place)) {
+    item.transform().SetPosition(place);
+  } else {
+    item.transform().localPosition = dropMoney->transform().localPosition;
+  }
   // The copy wakes on its first showing; its text is found then.
   item.gameObject().SetActive(true);
   if (item.text) Write(*item.text, text, gold);
   ++spawned_;
+  return &item;
+}
+
+bool UIDropMoneySpawner::CanvasPointOf(engine::Vec3 world, engine::Vec3& canvasPoint) const {
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+  if (!camera || !canvas) return false;
+  const float scale = canvas->scaleFactor();
+  if (!(scale > 0) || engine::Screen::width() <= 0) return false;
+  const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+  if (screen.z <= 0) return false;
+  // Interface positions are canvas units from the screen's bottom-left corner.
+  canvasPoint = {screen.x / scale, screen.y / scale, 0};
+  return true;
 }
 
 void UIDropMoneySpawner::Write(engine::Text& label, std::string_view amount, bool gold) const {

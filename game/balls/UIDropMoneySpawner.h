@@ -8,6 +8,7 @@
 // nothing. Nothing shows while the player is away (DreamControler).
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "game/balls/DropMoney.h"
 #include "game/balls/FeedbackPool.h"
 
@@ -30,7 +31,10 @@ class UIDropMoneySpawner : public engine::Behaviour<UIDropMoneySpawner> {
   void OnCloned(const engine::CloneMap& map) override { map.Remap(dropMoney); }
 
   // `text` is an amount already formatted for display; `gold` picks the look of bonus payouts.
+  // The text shows where the template is laid out, or, given a point of the machine, over that
+  // point as the main camera sees it.
   void SpawnNew(std::string_view text, bool gold);
+  void SpawnNew(std::string_view text, bool gold, engine::Vec3 worldPoint);
   void Enqueue(DropMoney& obj) { pool_.Return(obj); }
 
   std::size_t madeCount() const { return pool_.madeCount(); }
@@ -39,6 +43,10 @@ class UIDropMoneySpawner : public engine::Behaviour<UIDropMoneySpawner> {
 
  private:
   void Write(engine::Text& label, std::string_view amount, bool gold) const;
+  DropMoney* Show(std::string_view text, bool gold, const engine::Vec3* worldPoint);
+  // The canvas point over `world`, or false when it cannot be seen (behind the camera, no
+  // camera or screen yet, as in headless runs).
+  bool CanvasPointOf(engine::Vec3 world, engine::Vec3& canvasPoint) const;
 
   FeedbackPool<DropMoney> pool_;
   int spawned_ = 0;

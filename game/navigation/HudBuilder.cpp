@@ -215,8 +215,13 @@ void FloatingTexts(engine::Scene& scene, engine::GameObject& canvas) {
   auto& text = Child(scene, layer, "DropMoney");
   text.SetActive(false);
   auto& drop = text.AddComponent<DropMoney>();
-  // Its clip floats it up over its whole life.
-  text.AddComponent<engine::Animator>().defaultClipLength = drop.lifeTime;
+  // Its clip floats it up over its whole life and fades it out towards the end.
+  auto& anims = text.AddComponent<engine::Animator>();
+  engine::AnimationClip rise{"rise", drop.lifeTime, false, {}};
+  rise.tweens.push_back({engine::Tween::Property::Position, {0, 0, 0}, {0, 160, 0}, 1, 1, engine::Tween::Ease::SmoothStep});
+  rise.tweens.push_back({engine::Tween::Property::Alpha, {}, {}, 1.6f, 0, engine::Tween::Ease::Linear});
+  anims.clips = {rise};
+  anims.entryState = "rise";
   Picture(scene, text, "Backdrop", "drop_money_glow");
   drop.text = &Label(scene, text, "Text");
   spawner.dropMoney = &text;
