@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerHandler.h"
 
 #include <algorithm>
 #include <exception>
@@ -21,6 +22,18 @@ void Guarded(const char* what, F&& f) {
     log::Error(std::string("input: ") + what + " threw: " + e.what());
   } catch (...) {
     log::Error(std::string("input: ") + what + " threw");
+  }
+}
+// By index: a handler may add components to the object.
+template <class F>
+void TellDragHandlers(GameObject& object, const char* what, F&& f) {
+  const auto& components = object.components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i].get();
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* handler = dynamic_cast<PointerHandler*>(c); handler && handler->HandlesDrag()) {
+      Guarded(what, [&] { f(*handler); });
+    }
   }
 }
 }  // namespace
@@ -99,15 +112,33 @@ void InputSystem::Down(const InputEvent& e) {
   p.pressMicros = e.timeMicros;
   p.gesture = Gesture::Undecided;
   p.overUi = hit.target != nullptr;
-  presses_.push_back({e.pointerId, hit.button, hit.button != nullptr});
+  presses_.push_back({e.pointerId, hit.button, hit.button != nullptr, hit.dragTarget, false});
   if (!hit.button) return;
   Button* button = hit.button;
   if (e.kind == PointerKind::Touch) Guarded("PointerEnter", [&] { button->PointerEnter(); });
   Guarded("PointerDown", [&] { button->PointerDown(); });
 }
 
+void InputSystem::Drag(Press& press, const PointerState& p, Vec2 delta) {
+  if (!press.dragTarget || !hits_.WasLive(press.dragTarget)) return;
+  if (!press.dragging) {
+    if (p.gesture != Gesture::Drag) return;
+    press.dragging = true;
+    TellDragHandlers(*press.dragTarget, "OnBeginDrag", [](PointerHandler& h) { h.OnBeginDrag(); });
+    delta = p.position - p.pressPosition;
+  }
+  if (delta == Vec2{}) return;
+  TellDragHandlers(*press.dragTarget, "OnDrag", [delta](PointerHandler& h) { h.OnDrag(delta); });
+}
+
+void InputSystem::EndDrag(Press& press) {
+  if (!press.dragging || !hits_.WasLive(press.dragTarget)) return;
+  TellDragHandlers(*press.dragTarget, "OnEndDrag", [](PointerHandler& h) { h.OnEndDrag(); });
+}
+
 void InputSystem::Move(const InputEvent& e) {
   PointerState& p = Pointer(e.pointerId, e.kind);
+  const Vec2 moved = e.position - p.position;
   p.deltaPosition = p.deltaPosition + (e.position - p.position);
   p.position = e.position;
   if (p.phase != PointerPhase::Began) p.phase = p.pressed ? PointerPhase::Moved : PointerPhase::Stationary;
@@ -120,13 +151,16 @@ void InputSystem::Move(const InputEvent& e) {
     Hover(e.position);
   }
   Press* press = FindPress(e.pointerId);
-  if (!press || !press->button) return;
+  if (!press || (!press->button && !press->dragTarget)) return;
+  // Hover has just looked for the mouse; no second hit test.
+  const UiHit hit = e.kind == PointerKind::Mouse ? UiHit{} : hits_.Find(world_, e.position);
+  Drag(*press, p, moved);
+  if (!press->button) return;
   if (e.kind == PointerKind::Mouse) {
-    // Hover has just looked; no second hit test.
     press->inside = hovered_ == press->button;
     return;
   }
-  const bool inside = hits_.Find(world_, e.position).button == press->button;
+  const bool inside = hit.button == press->button;
   if (inside == press->inside) return;
   press->inside = inside;
   Button* button = LiveOrNull(press->button);
@@ -142,6 +176,7 @@ void InputSystem::Up(const InputEvent& e, bool cancelled) {
   PointerState& p = Pointer(e.pointerId, e.kind);
   if (!p.pressed) return;
   p.pressed = false;
+  const Vec2 previous = p.position;
   p.deltaPosition = p.deltaPosition + (e.position - p.position);
   p.position = e.position;
   p.phase = cancelled ? PointerPhase::Canceled : PointerPhase::Ended;
@@ -154,8 +189,10 @@ void InputSystem::Up(const InputEvent& e, bool cancelled) {
     press = *found;
     presses_.erase(presses_.begin() + (found - presses_.data()));
   }
+  Drag(press, p, cancelled ? Vec2{} : e.position - previous);
+  EndDrag(press);
   if (Button* button = LiveOrNull(press.button)) {
-    const bool inside = !cancelled && hit.button == button;
+    const bool inside = !cancelled && !press.dragging && hit.button == button;
     Guarded("PointerUp", [&] { button->PointerUp(inside); });
     // A finger that lifts leaves the button (unless it had slid off already).
     if (e.kind == PointerKind::Touch && press.inside) Guarded("PointerExit", [&] { button->PointerExit(); });

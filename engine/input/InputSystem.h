@@ -7,6 +7,9 @@
 // the scene, and if it ends as a tap (see PointerState) every SceneTapHandler hears the ray
 // through the main camera. The mouse also hovers: the button under it hears PointerEnter and
 // PointerExit. Losing focus cancels every press (buttons hear PointerUp(false), no tap).
+// A press that turns into a drag goes to the pressed element's drag handler (see PointerHandler)
+// as OnBeginDrag, OnDrag per move and OnEndDrag; once something took the drag, the release is no
+// click, so scrolling a list of buttons presses none of them.
 //
 // The windowed runner feeds the window's events at the start of each frame, before the frame's
 // updates; tests feed made-up events the same way.
@@ -42,6 +45,8 @@ class InputSystem : public WorldModule {
     int pointerId;
     Button* button;  // the button that took the press, if any
     bool inside;     // the pointer is over that button now
+    GameObject* dragTarget = nullptr;  // whose handlers hear the drag, if any
+    bool dragging = false;
   };
 
   PointerState& Pointer(int id, PointerKind kind);
@@ -49,6 +54,8 @@ class InputSystem : public WorldModule {
   void Move(const InputEvent& e);
   void Up(const InputEvent& e, bool cancelled);
   void CancelAll();
+  void Drag(Press& press, const PointerState& p, Vec2 delta);
+  void EndDrag(Press& press);
   void Hover(Vec2 position);
   Press* FindPress(int pointerId);
   Button* LiveOrNull(Button* button) const;

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleRenderer.h"
+#include "engine/ui/Canvas.h"
 
 #include <cmath>
 #include <memory>
@@ -90,7 +91,15 @@ const Material* ParticleSystem::material() const {
   return renderer && renderer->material ? renderer->material.get() : DefaultMaterial();
 }
 
-void ParticleSystem::OnEnable() { RenderRegistry::Add(RenderRegistry::Of(*this).particleSystems, *this); }
+void ParticleSystem::OnEnable() {
+  // Looked up once per switch-on rather than every frame: a burst does not change canvas while it plays.
+  canvasObject_ = nullptr;
+  for (const Transform* t = &transform(); t && !canvasObject_; t = t->parent()) {
+    if (t->gameObject().GetComponent<Canvas>()) canvasObject_ = &t->gameObject();
+  }
+  inCanvas_ = canvasObject_ != nullptr;
+  RenderRegistry::Add(RenderRegistry::Of(*this).particleSystems, *this);
+}
 
 void ParticleSystem::OnDisable() {
   RenderRegistry::Remove(RenderRegistry::Of(*this).particleSystems, *this);

@@ -8,6 +8,10 @@
 // of the scene pass, with the material of a ParticleRenderer on the same object or the engine's
 // default glow. The particle array has a fixed capacity, so steady play allocates nothing;
 // particles beyond it are not emitted.
+//
+// A system under a Canvas is part of the interface: it lives in canvas units (set speed, size
+// and gravity to suit), and UiBatcher draws its particles as small round quads in the
+// interface's one call, over the canvas it belongs to; the scene pass leaves it out.
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -58,6 +62,10 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
   const Particle& particle(int i) const { return particles_[static_cast<std::size_t>(i)]; }
   // What the particles are drawn with: the ParticleRenderer's material or the default.
   const Material* material() const;
+  // Whether the system sat under a Canvas when it was last switched on.
+  bool inCanvas() const { return inCanvas_; }
+  // That canvas's object, or null.
+  const GameObject* canvasObject() const { return canvasObject_; }
 
   void Update() override { Simulate(Time::deltaTime()); }
   void OnEnable() override;
@@ -75,6 +83,8 @@ class ParticleSystem : public Behaviour<ParticleSystem> {
   int plays_ = 0;
   float owed_ = 0;  // fractional particles the rate has not emitted yet
   uint32_t seed_ = 1;
+  bool inCanvas_ = false;
+  const GameObject* canvasObject_ = nullptr;
   RegistrySlot slot_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // engine/render/RenderRegistry: the drawable things of one world that are live right now.
 //
-// Cameras, mesh renderers, particle systems, lights and canvases add themselves in OnEnable and leave in OnDisable,
+// Cameras, mesh renderers, particle systems, trails, lights and canvases add themselves in OnEnable and leave in OnDisable,
 // so the lists hold exactly what is enabled and active in the hierarchy, and a frame is built
 // from them without walking every object of every scene.
 #include "engine/core/World.h"
@@ -16,6 +16,7 @@ class Canvas;
 class Light;
 class MeshRenderer;
 class ParticleSystem;
+class TrailRenderer;
 
 // A component's place in one of the registry's lists. A copy starts unlisted: a clone registers
 // itself when it is enabled.
@@ -59,6 +60,7 @@ class RenderRegistry : public WorldModule {
   std::vector<Light*> lights;
   std::vector<Canvas*> canvases;
   std::vector<ParticleSystem*> particleSystems;
+  std::vector<TrailRenderer*> trails;
 };
 
 }  // namespace engine

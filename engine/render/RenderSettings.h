@@ -11,6 +11,9 @@ struct RenderSettings {
   // Where light travels when the scene has no Light: down, to the right and into the picture.
   static inline Vec3 defaultLightDirection{0.35f, -0.75f, 0.55f};
   static inline Color defaultLightColor{1.0f, 0.97f, 0.92f, 1};
+  // Trails drawn at most per frame; beyond this many live ones the rest go without, which keeps
+  // a crowded frame's cost flat (the balls themselves still draw).
+  static inline int maxTrails = 300;
 };
 
 }  // namespace engine

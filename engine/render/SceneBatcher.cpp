@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TrailRenderer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -48,7 +49,7 @@ SceneBatcher::Bucket& SceneBatcher::BucketFor(const Mesh* mesh, const Material* 
 void SceneBatcher::AddParticles(const RenderRegistry& registry, Quat facing, Vec3 cameraForward, Vec3 cameraPosition) {
   const Mesh* quad = Mesh::Primitive(PrimitiveType::Quad);
   for (const ParticleSystem* system : registry.particleSystems) {
-    if (system->aliveCount() == 0) continue;
+    if (system->aliveCount() == 0 || system->inCanvas()) continue;
     Bucket& bucket = BucketFor(quad, system->material());
     for (int i = 0; i < system->aliveCount(); ++i) {
       const ParticleSystem::Particle& p = system->particle(i);
@@ -62,6 +63,50 @@ void SceneBatcher::AddParticles(const RenderRegistry& registry, Quat facing, Vec
       c.a *= std::min(1.0f, 2.0f * left);  // full for the first half of its life, then fading
       SetColor(item.color, c);
       bucket.depthSum += Vec3::Dot(p.position - cameraPosition, cameraForward);
+    }
+  }
+}
+
+void SceneBatcher::AddTrails(const RenderRegistry& registry, Vec3 cameraForward, Vec3 cameraPosition) {
+  const Mesh* quad = Mesh::Primitive(PrimitiveType::Quad);
+  const std::size_t drawn = std::min(registry.trails.size(), static_cast<std::size_t>(std::max(0, RenderSettings::maxTrails)));
+  for (std::size_t t = 0; t < drawn; ++t) {
+    const TrailRenderer& trail = *registry.trails[t];
+    const int samples = trail.sampleCount();
+    if (samples == 0 || !trail.material) continue;
+    Bucket& bucket = BucketFor(quad, trail.material.get());
+    const Color base = trail.drawColor();
+    // From the object itself back through its samples: the head never lags a frame behind.
+    Vec3 from = trail.transform().position();
+    for (int i = 0; i < samples; ++i) {
+      const Vec3 to = trail.sample(i);
+      const Vec3 along = from - to;
+      const float length = along.Length();
+      if (length < 1e-5f) continue;
+      const Vec3 middle = (from + to) * 0.5f;
+      const Vec3 toward = (middle - cameraPosition).Normalized();
+      const Vec3 dir = along * (1.0f / length);
+      Vec3 side = Vec3::Cross(toward, dir);
+      const float sideLength = side.Length();
+      if (sideLength < 1e-4f) {
+        from = to;
+        continue;  // seen end-on: the segment covers nothing
+      }
+      side = side * (1.0f / sideLength);
+      // Same handedness as a camera-turned quad (x along, y across, z away from the eye), so the
+      // quad's face points at the camera.
+      const Vec3 away = Vec3::Cross(dir, side);
+      const float share = 1.0f - (static_cast<float>(i) + 0.5f) / static_cast<float>(samples);
+      const float w = trail.width * share;
+      InstanceData& item = bucket.items.emplace_back();
+      const float model[16] = {along.x, along.y, along.z, 0, side.x * w, side.y * w, side.z * w, 0,
+                               away.x,  away.y,  away.z,  0, middle.x,   middle.y,   middle.z,   1};
+      std::memcpy(item.model, model, sizeof item.model);
+      Color c = base;
+      c.a *= share;
+      SetColor(item.color, c);
+      bucket.depthSum += Vec3::Dot(middle - cameraPosition, cameraForward);
+      from = to;
     }
   }
 }
@@ -110,6 +155,7 @@ void SceneBatcher::Build(World& world, SceneDrawList& list) {
     }
   }
   AddParticles(*registry, camera->transform().rotation(), cameraForward, list.cameraPosition);
+  AddTrails(*registry, cameraForward, list.cameraPosition);
   // A bucket left empty this frame is forgotten: its material may be gone.
   std::erase_if(buckets_, [](const Bucket& b) { return b.items.empty(); });
   lastBucket_ = 0;

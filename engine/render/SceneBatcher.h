@@ -1,7 +1,8 @@
 #pragma once
 // engine/render/SceneBatcher: the scene half of a frame: the main camera, the light, and every
 // live mesh renderer grouped by mesh and material into instanced batches, and the particles of
-// every live particle system, one batch per particle material.
+// every live particle system and trail, one batch per particle or trail material. Particle
+// systems under a canvas belong to the interface (UiBatcher) and are left out here.
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderRegistry.h"
@@ -26,6 +27,8 @@ class SceneBatcher {
   Bucket& BucketFor(const Mesh* mesh, const Material* material);
   // Every live particle as a camera-facing quad, one bucket per material.
   void AddParticles(const RenderRegistry& registry, Quat facing, Vec3 cameraForward, Vec3 cameraPosition);
+  // Every live trail as a chain of camera-facing quads, one bucket per material.
+  void AddTrails(const RenderRegistry& registry, Vec3 cameraForward, Vec3 cameraPosition);
 
   std::vector<Bucket> buckets_;
   std::size_t lastBucket_ = 0;

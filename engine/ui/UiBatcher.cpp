@@ -1,6 +1,8 @@
 #include "engine/ui/UiBatcher.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteLooks.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -21,10 +24,25 @@ struct Uv {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // atlas pixels, top-left origin
 };
 
+constexpr float kFar = std::numeric_limits<float>::max() / 4;
+constexpr Rect kNoClip{-kFar, -kFar, 2 * kFar, 2 * kFar};
+
 // One quad drawing the part `drawn` of a shape that fills `shape`: cutting `drawn` short of
 // `shape` is how a bar shows its fill without squashing its rounded ends.
-void Quad(UiDrawList& list, Rect drawn, Rect shape, UiShape kind, float radius, Color color, Uv uv = {}) {
+// Parts outside `clip` are cut off; the shape coordinates come from the cut corners, so a rounded
+// shape is trimmed rather than squashed, and the atlas coordinates follow the cut.
+void Quad(UiDrawList& list, Rect clip, Rect drawn, Rect shape, UiShape kind, float radius, Color color, Uv uv = {}) {
   if (drawn.width <= 0 || drawn.height <= 0 || color.a <= 0) return;
+  const float x0 = std::max(drawn.x, clip.x), x1 = std::min(drawn.xMax(), clip.xMax());
+  const float y0 = std::max(drawn.y, clip.y), y1 = std::min(drawn.yMax(), clip.yMax());
+  if (x0 >= x1 || y0 >= y1) return;
+  if (x0 != drawn.x || x1 != drawn.xMax() || y0 != drawn.y || y1 != drawn.yMax()) {
+    const auto along = [](float from, float to, float t) { return from + (to - from) * t; };
+    // The atlas's y runs down the screen: y0 of the atlas is the quad's top.
+    uv = {along(uv.x0, uv.x1, (x0 - drawn.x) / drawn.width), along(uv.y1, uv.y0, (y1 - drawn.y) / drawn.height),
+          along(uv.x0, uv.x1, (x1 - drawn.x) / drawn.width), along(uv.y1, uv.y0, (y0 - drawn.y) / drawn.height)};
+    drawn = {x0, y0, x1 - x0, y1 - y0};
+  }
   const Vec2 c = shape.center();
   const float hw = shape.width / 2, hh = shape.height / 2;
   const float r = std::clamp(radius, 0.0f, std::min(hw, hh));
@@ -43,8 +61,8 @@ void Quad(UiDrawList& list, Rect drawn, Rect shape, UiShape kind, float radius, 
   }
 }
 
-void Shape(UiDrawList& list, const SpriteLook& look, Rect drawn, Rect shape, Color tint, float pixelsPerUnit) {
-  Quad(list, drawn, shape, look.shape, look.radius * pixelsPerUnit, Multiply(look.color, tint));
+void Shape(UiDrawList& list, Rect clip, const SpriteLook& look, Rect drawn, Rect shape, Color tint, float pixelsPerUnit) {
+  Quad(list, clip, drawn, shape, look.shape, look.radius * pixelsPerUnit, Multiply(look.color, tint));
   if (!look.hasInner) return;
   const float s = look.innerScale;
   const Rect inner{shape.x + shape.width * (1 - s) / 2, shape.y + shape.height * (1 - s) / 2, shape.width * s,
@@ -53,11 +71,11 @@ void Shape(UiDrawList& list, const SpriteLook& look, Rect drawn, Rect shape, Col
   const Rect cut{std::max(inner.x, drawn.x), std::max(inner.y, drawn.y),
                  std::min(inner.xMax(), drawn.xMax()) - std::max(inner.x, drawn.x),
                  std::min(inner.yMax(), drawn.yMax()) - std::max(inner.y, drawn.y)};
-  Quad(list, cut, inner, look.innerShape, look.radius * s * pixelsPerUnit, Multiply(look.innerColor, tint));
+  Quad(list, clip, cut, inner, look.innerShape, look.radius * s * pixelsPerUnit, Multiply(look.innerColor, tint));
 }
 }  // namespace
 
-void UiBatcher::AddImage(const Image& image, const UiNode& node, float pixelsPerUnit, UiDrawList& list) {
+void UiBatcher::AddImage(const Image& image, const UiNode& node, float pixelsPerUnit, Rect clip, UiDrawList& list) {
   const Rect shape = node.rect->screenRect();
   Rect drawn = shape;
   const float fill = image.fillAmount();
@@ -71,10 +89,10 @@ void UiBatcher::AddImage(const Image& image, const UiNode& node, float pixelsPer
       if (image.fillFromEnd) drawn.y = shape.yMax() - drawn.height;
     }
   }
-  Shape(list, SpriteLooks::Of(image.sprite), drawn, shape, image.color, pixelsPerUnit * std::min(node.scale.x, node.scale.y));
+  Shape(list, clip, SpriteLooks::Of(image.sprite), drawn, shape, image.color, pixelsPerUnit * std::min(node.scale.x, node.scale.y));
 }
 
-void UiBatcher::AddText(const Text& text, const UiNode& node, float pixelsPerUnit, UiDrawList& list) {
+void UiBatcher::AddText(const Text& text, const UiNode& node, float pixelsPerUnit, Rect clip, UiDrawList& list) {
   if (text.text.empty()) return;
   ui::GlyphAtlas& atlas = ui::GlyphAtlas::Shared();
   if (!atlas.ok()) return;
@@ -99,12 +117,30 @@ void UiBatcher::AddText(const Text& text, const UiNode& node, float pixelsPerUni
         look.color = item.color;
         look.innerColor = Multiply(look.innerColor, item.color);
       }
-      Shape(list, look, item.rect, item.rect, {1, 1, 1, item.color.a}, ppu * drawnScale);
+      Shape(list, clip, look, item.rect, item.rect, {1, 1, 1, item.color.a}, ppu * drawnScale);
       continue;
     }
-    Quad(list, item.rect, item.rect, UiShape::Glyph, 0, item.color,
+    Quad(list, clip, item.rect, item.rect, UiShape::Glyph, 0, item.color,
          {static_cast<float>(item.atlasX), static_cast<float>(item.atlasY), static_cast<float>(item.atlasX + item.atlasW),
           static_cast<float>(item.atlasY + item.atlasH)});
+  }
+}
+
+void UiBatcher::AddParticles(const World& world, const Canvas& canvas, float pixelsPerUnit, UiDrawList& list) {
+  const auto* registry = world.FindModule<RenderRegistry>();
+  if (!registry) return;
+  for (const ParticleSystem* system : registry->particleSystems) {
+    if (system->canvasObject() != &canvas.gameObject()) continue;
+    for (int i = 0; i < system->aliveCount(); ++i) {
+      const ParticleSystem::Particle& p = system->particle(i);
+      // The same shrink and fade as in the scene, so one burst looks alike in either place.
+      const float left = 1.0f - p.age / p.life;
+      const float size = system->size * (0.5f + 0.5f * left) * pixelsPerUnit;
+      Color c = system->color;
+      c.a *= std::min(1.0f, 2.0f * left);
+      const Rect r{p.position.x * pixelsPerUnit - size / 2, p.position.y * pixelsPerUnit - size / 2, size, size};
+      Quad(list, kNoClip, r, r, UiShape::Ellipse, 0, c);
+    }
   }
 }
 
@@ -116,17 +152,21 @@ void UiBatcher::Build(World& world, UiDrawList& list) {
     nodes_.clear();
     ui::LayOut(*canvas, nodes_);
     const float ppu = canvas->scaleFactor();
+    ScrollView::Viewports(canvas->gameObject(), viewports_);
     for (const UiNode& node : nodes_) {
+      Rect clip = kNoClip;
+      ScrollView::ClipOf(*node.object, viewports_, clip);
       // In component order, so an image under a label on the same object stays under it.
       for (const auto& component : node.object->components()) {
         if (!component->enabled() || component->destroyed()) continue;
         if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-          AddImage(*image, node, ppu, list);
+          AddImage(*image, node, ppu, clip, list);
         } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-          AddText(*text, node, ppu, list);
+          AddText(*text, node, ppu, clip, list);
         }
       }
     }
+    AddParticles(world, *canvas, ppu, list);
   }
 }
 

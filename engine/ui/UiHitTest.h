@@ -4,9 +4,13 @@
 // The topmost element under the point that takes pointer hits wins: an enabled Image with
 // raycastTarget, or an enabled Button, on an element with a RectTransform. Topmost means drawn
 // last: the canvas with the highest sortingOrder, then the element latest in hierarchy order. A
-// hit element hands the pointer to the nearest Button on itself or its parents.
+// hit element hands the pointer to the nearest Button on itself or its parents, and drags to the
+// nearest object on itself or its parents with a PointerHandler that HandlesDrag. A handler that
+// handles drags takes hits itself, so a scroll area needs no background to be dragged. Parts of
+// elements clipped away by a ScrollView's viewport take no hits.
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiLayout.h"
 
 #include <vector>
@@ -18,6 +22,7 @@ class Button;
 struct UiHit {
   GameObject* target = nullptr;  // nullptr: the point is over no element, it belongs to the scene
   Button* button = nullptr;      // the button the hit goes to, if any
+  GameObject* dragTarget = nullptr;  // the object whose handlers hear drags, if any
 };
 
 class UiHitTest {
@@ -27,11 +32,15 @@ class UiHitTest {
   // Whether `button` was among the live buttons of the last Find (a pressed button may have
   // been destroyed or deactivated since it was pressed).
   bool WasLive(const Button* button) const;
+  // Whether `object` was laid out (alive and active) in the last Find.
+  bool WasLive(const GameObject* object) const;
 
  private:
   std::vector<Canvas*> canvases_;
   std::vector<UiNode> nodes_;
   std::vector<const Button*> liveButtons_;
+  std::vector<const GameObject*> liveObjects_;
+  std::vector<ScrollView::Viewport> viewports_;
 };
 
 }  // namespace engine

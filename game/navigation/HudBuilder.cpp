@@ -1,6 +1,7 @@
 #include "game/navigation/HudBuilder.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -142,6 +143,14 @@ void StripButton(engine::Scene& scene, engine::GameObject& strip, int index, boo
   auto& burst = Child(scene, bursts, "Burst");
   burst.SetActive(false);
   burst.AddComponent<BuyParticle>().lifeTime = 0.8f;
+  // Under the canvas the burst is in canvas units: a fan of sparks rising over the button.
+  auto& sparks = burst.AddComponent<engine::ParticleSystem>();
+  sparks.burstCount = 16;
+  sparks.lifetime = 0.6f;
+  sparks.speed = 520;
+  sparks.spread = 0.8f;
+  sparks.gravity = 1400;
+  sparks.size = 22;
   spawner.particle = &burst;
   button.buyParticleSpawner = &spawner;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/ColorText.h"
 #include "game/balls/BallsSpawner.h"
 #include "game/economy/CrossSceneData.h"
@@ -44,6 +45,8 @@ struct Materials {
   std::shared_ptr<engine::Material> glass = std::make_shared<engine::Material>();
   std::shared_ptr<engine::Material> ball = std::make_shared<engine::Material>();
   std::shared_ptr<engine::Material> glow = std::make_shared<engine::Material>();
+  // Every ball's wake shares this one, so all trails draw in one call.
+  std::shared_ptr<engine::Material> trail = std::make_shared<engine::Material>();
 
   Materials() {
     glow->unlit = true;
@@ -52,6 +55,8 @@ struct Materials {
     glass->transparent = true;
     glass->specular = 0.4f;
     ball->specular = 0.8f;
+    trail->unlit = true;
+    trail->transparent = true;
   }
 };
 
@@ -147,6 +152,12 @@ void Balls(engine::Scene& scene, const Materials& m) {
     const auto* ball = templ->GetComponent<Ball>();
     Look(*templ, m.ball, engine::PrimitiveType::Sphere, {d, d, d}, ball ? ball->color : Color::White());
     templ->AddComponent<BallTint>();
+    // A short, faint wake in the ball's own colour: it shows the path without hiding the machine.
+    auto& trail = templ->AddComponent<engine::TrailRenderer>();
+    trail.material = m.trail;
+    trail.width = d * 0.6f;
+    trail.minDistance = d * 0.25f;
+    trail.color = {1, 1, 1, 0.3f};
   }
 }
 

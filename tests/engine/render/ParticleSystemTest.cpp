@@ -3,6 +3,7 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -90,4 +91,24 @@ TEST_F(ParticleSystemTest, AllSystemsOfOneMaterialAreOneBlendedBatch) {
   EXPECT_EQ(a.aliveCount(), 0);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(ParticleSystemTest, ASystemUnderACanvasIsDrawnInTheInterfaceNotTheScene) {
+  scene().CreateObject("camera").AddComponent<engine::Camera>();
+  auto& canvas = scene().CreateObject("canvas");
+  canvas.AddComponent<engine::Canvas>();
+  auto& object = scene().CreateObject("burst", &canvas.transform());
+  auto& sparks = object.AddComponent<engine::ParticleSystem>();
+  sparks.burstCount = 10;
+  sparks.Play();
+  EXPECT_TRUE(sparks.inCanvas());
+  engine::FrameBuilder builder;
+  engine::FrameDrawList frame;
+  builder.Build(*world, frame);
+  EXPECT_TRUE(frame.scene.transparent.empty());
+  EXPECT_TRUE(frame.scene.instances.empty());
+  EXPECT_EQ(frame.ui.quadCount(), 10u);
+  EXPECT_EQ(engine::FrameBuilder::Count(frame).drawCalls, 1) << "inside the one interface call";
+}
 }  // namespace
