@@ -9,6 +9,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowedRunner.h"
@@ -89,6 +90,7 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
     return RunHeadless(world, cl);
   }
   const double seconds = cl.seconds > 0 ? cl.seconds : (cl.screenshot ? 3.0 : 0.0);
+  engine::RenderSettings::drawing = true;  // before any scene is built: scenes add their looks
   world.LoadSceneNow(GameScenes::kLoadingScene);
   engine::WindowedRunner runner(world, *window, *renderer, {.script = script ? &*script : nullptr});
   const auto started = std::chrono::steady_clock::now();

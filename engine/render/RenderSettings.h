@@ -14,6 +14,9 @@ struct RenderSettings {
   // Trails drawn at most per frame; beyond this many live ones the rest go without, which keeps
   // a crowded frame's cost flat (the balls themselves still draw).
   static inline int maxTrails = 300;
+  // Set while a window draws. Headless runs leave it off, and scenes then skip what only shows
+  // on screen and would cost work every frame for every ball (trails, tints).
+  static inline bool drawing = false;
 };
 
 }  // namespace engine

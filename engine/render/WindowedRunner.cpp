@@ -1,5 +1,7 @@
 #include "engine/render/WindowedRunner.h"
 
+#include "engine/render/RenderSettings.h"
+
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
@@ -20,6 +22,7 @@ int64_t NowMicros() {
 WindowedRunner::WindowedRunner(World& world, Window& window, Renderer& renderer, Options options)
     : world_(world), window_(window), renderer_(renderer), options_(options) {
   renderer_.AttachTo(world_);
+  RenderSettings::drawing = true;
 }
 
 void WindowedRunner::Run(double seconds, const std::function<void()>& beforePresent) {

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/ColorText.h"
 #include "game/balls/BallsSpawner.h"
@@ -151,6 +152,7 @@ void Balls(engine::Scene& scene, const Materials& m) {
     const float d = shape ? shape->radius() * 2 : 0.36f;
     const auto* ball = templ->GetComponent<Ball>();
     Look(*templ, m.ball, engine::PrimitiveType::Sphere, {d, d, d}, ball ? ball->color : Color::White());
+    if (!engine::RenderSettings::drawing) continue;  // headless: nothing to tint or trail
     templ->AddComponent<BallTint>();
     // A short, faint wake in the ball's own colour: it shows the path without hiding the machine.
     auto& trail = templ->AddComponent<engine::TrailRenderer>();

@@ -14,6 +14,8 @@
 #include "game/navigation/LevelTapRouter.h"
 #include "support/LevelSceneFixture.h"
 
+#include "engine/render/RenderSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +25,10 @@ namespace {
 
 class LevelLooksTest : public testing_support::LevelSceneFixture {
  protected:
+  // The looks of a level as a window draws it (headless runs leave out trails and tints).
+  LevelLooksTest() { engine::RenderSettings::drawing = true; }
+  ~LevelLooksTest() override { engine::RenderSettings::drawing = false; }
+
   void OpenEveryPart() {
     store_->SetInt("level_button_1_1level1parts", 6);
     for (int n = 1; n <= 6; ++n) store_->SetInt("level_button_1_1upgradeBut" + std::to_string(n) + "open", 1);
