@@ -41,6 +41,7 @@ void BM_LevelFrame(benchmark::State& state) {
   double frameSeconds = 0;
   auto& bullet = level.world->GetModule<engine::PhysicsWorld>().internals();
   const int64_t bareBefore = bullet.bareStepNanos();
+  const int64_t stepBefore = bullet.stepNanos();
   allocations = 0;
   for (auto _ : state) {
     counting = true;
@@ -55,6 +56,7 @@ void BM_LevelFrame(benchmark::State& state) {
   const double bareSeconds = static_cast<double>(bullet.bareStepNanos() - bareBefore) * 1e-9;
   state.counters["balls"] = BallsInPlay();
   state.counters["frame_us"] = frameSeconds / static_cast<double>(frames) * 1e6;
+  state.counters["step_us"] = static_cast<double>(bullet.stepNanos() - stepBefore) * 1e-3 / static_cast<double>(frames);
   state.counters["bare_us"] = bareSeconds / static_cast<double>(frames) * 1e6;
   state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);

@@ -128,6 +128,14 @@ bool BulletWorld::IsLayerCollisionIgnored(int layerA, int layerB) const {
 // ---------------------------------------------------------------- the step
 
 void BulletWorld::Step(float dt) {
+  const auto stepStart = std::chrono::steady_clock::now();
+  struct StepTimer {
+    std::chrono::steady_clock::time_point start;
+    int64_t& total;
+    ~StepTimer() {
+      total += std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+    }
+  } stepTimer{stepStart, stepNanos_};
   if (stepping_) {
     log::Error("PhysicsWorld::Step called from a physics callback; ignored");
     return;

@@ -48,6 +48,8 @@ class BulletWorld {
   // Time spent inside the physics library's own step, for benchmarks that compare the whole
   // frame with the bare library step of the same bodies at the same moments.
   int64_t bareStepNanos() const { return bareStepNanos_; }
+  // Time spent in whole steps (poses in and out, events), for the same benchmarks.
+  int64_t stepNanos() const { return stepNanos_; }
   // Puts what was enabled or changed in place, and brings broadphase boxes up to date.
   void PrepareForQuery();
 
@@ -120,6 +122,7 @@ class BulletWorld {
   uint64_t nextShapeSerial_ = 1;
   int64_t steps_ = 0;
   int64_t bareStepNanos_ = 0;
+  int64_t stepNanos_ = 0;
   bool matrixDirty_ = false;
   bool boundsStale_ = false;
   bool stepping_ = false;
