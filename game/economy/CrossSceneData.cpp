@@ -1,6 +1,6 @@
 #include "game/economy/CrossSceneData.h"
 
-#include "engine/core/World.h"
+#include "engine/core/KeptInstance.h"
 
 std::string CrossSceneData::LevelKey(int lvl, int world) {
   return "level_button_" + std::to_string(lvl) + "_" + std::to_string(world);
@@ -21,15 +21,6 @@ CrossSceneData& CrossSceneData::Current() {
   return fallback;
 }
 
-void CrossSceneData::Awake() {
-  if (instance && instance != this) {
-    engine::DestroyImmediate(gameObject());
-    return;
-  }
-  instance = this;
-  engine::DontDestroyOnLoad(gameObject());
-}
+void CrossSceneData::Awake() { engine::KeepOnlyInstance(instance, *this); }
 
-void CrossSceneData::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void CrossSceneData::OnDestroy() { engine::ForgetInstance(instance, *this); }

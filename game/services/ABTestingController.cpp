@@ -1,16 +1,7 @@
 #include "game/services/ABTestingController.h"
 
-#include "engine/core/World.h"
+#include "engine/core/KeptInstance.h"
 
-void ABTestingController::Awake() {
-  if (instance && instance != this) {
-    engine::DestroyImmediate(gameObject());
-    return;
-  }
-  instance = this;
-  engine::DontDestroyOnLoad(gameObject());
-}
+void ABTestingController::Awake() { engine::KeepOnlyInstance(instance, *this); }
 
-void ABTestingController::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void ABTestingController::OnDestroy() { engine::ForgetInstance(instance, *this); }

@@ -1,19 +1,10 @@
 #include "game/services/AdsController.h"
 
-#include "engine/core/World.h"
+#include "engine/core/KeptInstance.h"
 
-void AdsController::Awake() {
-  if (instance && instance != this) {
-    engine::DestroyImmediate(gameObject());
-    return;
-  }
-  instance = this;
-  engine::DontDestroyOnLoad(gameObject());
-}
+void AdsController::Awake() { engine::KeepOnlyInstance(instance, *this); }
 
-void AdsController::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void AdsController::OnDestroy() { engine::ForgetInstance(instance, *this); }
 
 void AdsController::ShowRewsrded(std::function<void()> action, std::string_view /*placement*/) {
   rewardAction = action;

@@ -1,5 +1,6 @@
 #include "game/services/TreckEventsController.h"
 
+#include "engine/core/KeptInstance.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
@@ -16,18 +17,9 @@ constexpr const char* kLevelsFinishedKey = "levelsFinished";
 constexpr std::array<int, 6> kLevelMilestones = {1, 3, 7, 14, 30, 60};
 }  // namespace
 
-void TreckEventsController::Awake() {
-  if (instance && instance != this) {
-    engine::DestroyImmediate(gameObject());
-    return;
-  }
-  instance = this;
-  engine::DontDestroyOnLoad(gameObject());
-}
+void TreckEventsController::Awake() { engine::KeepOnlyInstance(instance, *this); }
 
-void TreckEventsController::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void TreckEventsController::OnDestroy() { engine::ForgetInstance(instance, *this); }
 
 void TreckEventsController::TreckTutor(std::string_view name, bool start) {
   Send({std::string(start ? "tutorial_started_" : "tutorial_completed_") + std::string(name), {}});
