@@ -8,8 +8,7 @@
 // parent), and exactly once: the item calls Return from its OnDisable and Forget from its
 // OnDestroy. The owner calls Release from its own OnDestroy; items then stop reporting to it.
 //
-// Item is a component that befriends FeedbackPool<Item> and has the members
-// `FeedbackPool<Item>* pool_` and `bool idle_`.
+// Item derives PooledFeedbackItem<Item>, which keeps the pool's bookkeeping on the item.
 #include "engine/core/FifoQueue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
