@@ -23,6 +23,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/time/RoutineScheduler.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -81,6 +82,13 @@ class Component : public RoutineOwner {
   virtual void OnCollisionStay(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
+  // Which of the physics events above this component's class handles. The physics module
+  // skips the pairs that no component of either object hears (most ball-on-board contacts),
+  // which is most of its bookkeeping in a crowded machine. Behaviour works it out from the
+  // overrides; a component written without Behaviour is taken to hear everything.
+  enum Hears : uint8_t { kHearsTriggers = 1, kHearsCollisions = 2 };
+  virtual uint8_t hears() const { return kHearsTriggers | kHearsCollisions; }
+
   // A copy of this component with every field of the original (see Behaviour below).
   virtual std::unique_ptr<Component> CloneComponent() const = 0;
   // Called on a fresh clone, before its Awake, to move its references into the cloned tree.
@@ -110,6 +118,18 @@ class Behaviour : public Base {
   using Base::Base;
   std::unique_ptr<Component> CloneComponent() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  uint8_t hears() const override {
+    // Naming a callback through Derived gives Component's member type unless some class on
+    // the way overrides it.
+    constexpr bool triggers = !std::is_same_v<decltype(&Derived::OnTriggerEnter), decltype(&Component::OnTriggerEnter)> ||
+                              !std::is_same_v<decltype(&Derived::OnTriggerStay), decltype(&Component::OnTriggerStay)> ||
+                              !std::is_same_v<decltype(&Derived::OnTriggerExit), decltype(&Component::OnTriggerExit)>;
+    constexpr bool collisions =
+        !std::is_same_v<decltype(&Derived::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
+        !std::is_same_v<decltype(&Derived::OnCollisionStay), decltype(&Component::OnCollisionStay)> ||
+        !std::is_same_v<decltype(&Derived::OnCollisionExit), decltype(&Component::OnCollisionExit)>;
+    return (triggers ? Component::kHearsTriggers : 0) | (collisions ? Component::kHearsCollisions : 0);
   }
 };
 

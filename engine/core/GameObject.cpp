@@ -20,11 +20,17 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  hears_ |= component->hears();
   components_.push_back(std::move(component));
   if (activeInHierarchy_) world().ActivateComponent(*components_.back());
 }
 
 std::vector<Transform*>& GameObject::RootSiblings() { return scene_->roots_; }
+
+void GameObject::RecountHearing() {
+  hears_ = 0;
+  for (const auto& c : components_) hears_ |= c->hears();
+}
 
 void GameObject::OnParentChanged() { world().RefreshActivity(*this); }
 

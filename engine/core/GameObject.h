@@ -60,6 +60,8 @@ class GameObject {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The physics events some component of this object handles (Component::Hears bits).
+  uint8_t hears() const { return hears_; }
 
   // "Root/Child/Leaf", for log lines.
   std::string Path() const;
@@ -73,6 +75,7 @@ class GameObject {
   void Attach(std::unique_ptr<Component> component);
   std::vector<Transform*>& RootSiblings();
   void OnParentChanged();
+  void RecountHearing();
 
   std::string name_;
   Scene* scene_;
@@ -81,6 +84,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // cached; kept up to date by World::RefreshActivity
   bool destroyed_ = false;
+  uint8_t hears_ = 0;
 };
 
 template <class T>

@@ -297,6 +297,7 @@ void World::ProcessDestroys() {
       if (it != list.end()) {
         componentGraveyard_.push_back(std::move(*it));
         list.erase(it);
+        c->owner_->RecountHearing();
       }
     }
   }

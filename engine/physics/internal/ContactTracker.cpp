@@ -1,5 +1,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/internal/BodyRecord.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderRecord.h"
@@ -53,6 +55,9 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     if (!c0 || !c1 || c0 == c1 || !c0->owner || !c1->owner) continue;
 
     const bool trigger = info0->isTrigger() || info1->isTrigger();
+    // Nobody on either side would hear of it: no events, so no need to track the pair.
+    const uint8_t heard = trigger ? Component::kHearsTriggers : Component::kHearsCollisions;
+    if (!((c0->owner->gameObject().hears() | c1->owner->gameObject().hears()) & heard)) continue;
     const float limit = trigger ? 0.0f : kTouchDistance;
     const bool swap = c0->id > c1->id;
     Pair pair{};

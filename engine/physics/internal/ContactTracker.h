@@ -3,7 +3,8 @@
 //
 // After each step it reads Bullet's contact manifolds into a list of touching pairs, sorted by
 // pair key (the two colliders' creation ids, and whether it is a trigger pair), and compares
-// it with the previous step's list: new pairs are Enters, kept pairs Stays, lost pairs Exits.
+// it with the previous step's list (pairs that no component of either object hears are left
+// out): new pairs are Enters, kept pairs Stays, lost pairs Exits.
 // Everything an event needs is copied out of Bullet here, so delivering events touches no
 // Bullet state, and the lists keep their capacity from step to step (no allocation once warm).
 #include "engine/core/Math.h"

@@ -34,6 +34,7 @@ void EventDispatcher::Deliver(const Pair& pair, bool toA, Event event) {
   if (!ContactTracker::InWorld(self) || !ContactTracker::Exists(other)) return;
   Collider& receiver = *self.collider;
   Collider& otherCollider = *other.collider;
+  if (!(receiver.gameObject().hears() & (pair.trigger ? Component::kHearsTriggers : Component::kHearsCollisions))) return;
 
   Collision collision;
   if (!pair.trigger) {
