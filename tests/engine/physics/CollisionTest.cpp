@@ -141,5 +141,42 @@ TEST_F(PhysicsTest, BallRestsOnTopOfEveryKindOfStaticShape) {
   }
 }
 
+// Only trigger callbacks, and a collision callback that a subclass inherits.
+class CountsTriggers : public engine::Behaviour<CountsTriggers> {
+ public:
+  void OnTriggerStay(engine::Collider&) override {}
+};
+class HearsCollisionEnds : public engine::Behaviour<HearsCollisionEnds> {
+ public:
+  void OnCollisionExit(const engine::Collision&) override {}
+};
+class InheritsCollisionEnds : public engine::Behaviour<InheritsCollisionEnds, HearsCollisionEnds> {};
+
+TEST_F(PhysicsTest, ObjectsKnowWhichPhysicsEventsTheirComponentsHandle) {
+  using C = engine::Component;
+  engine::GameObject& object = scene().CreateObject("object");
+  EXPECT_EQ(object.AddComponent<engine::BoxCollider>().hears(), 0);
+  EXPECT_EQ(object.AddComponent<engine::Rigidbody>().hears(), 0);
+  EXPECT_EQ(object.AddComponent<CountsTriggers>().hears(), C::kHearsTriggers);
+  auto& inherited = object.AddComponent<InheritsCollisionEnds>();
+  EXPECT_EQ(inherited.hears(), C::kHearsCollisions);
+  EXPECT_EQ(object.AddComponent<EventLog>().hears(), C::kHearsTriggers | C::kHearsCollisions);
+  EXPECT_EQ(object.hears(), C::kHearsTriggers | C::kHearsCollisions);
+
+  engine::Destroy(*object.GetComponent<EventLog>());
+  engine::Destroy(inherited);
+  Steps(1);
+  EXPECT_EQ(object.hears(), C::kHearsTriggers);
+}
+
+TEST_F(PhysicsTest, AListenerAddedDuringAContactHearsItBegin) {
+  engine::GameObject& floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  Ball("ball", {0, 0.5f, 0});
+  Steps(60);  // resting, with nobody listening
+  Log(floor);
+  Steps(3);
+  EXPECT_THAT(Collapsed(events), ElementsAre("floor.CollisionEnter(ball)", "floor.CollisionStay(ball)"));
+}
+
 }  // namespace
 }  // namespace physics_test
