@@ -180,7 +180,11 @@ void BulletWorld::CheckForChanges() {
     const GameObject& object = s->owner->gameObject();
     if (LayerOf(object) != s->placedLayer) {
       Queue(*s);
-    } else if (object.transform().lossyScale() != s->lastScale) {
+      continue;
+    }
+    if (s->watch.Unchanged(object.transform())) continue;
+    s->poseMayHaveChanged = true;
+    if (object.transform().lossyScale() != s->lastScale) {
       s->shapeDirty = true;
       Queue(*s);
     }
@@ -189,7 +193,10 @@ void BulletWorld::CheckForChanges() {
 
 void BulletWorld::PushPoses() {
   for (ColliderRecord* s : standalone_) {
+    if (!s->poseMayHaveChanged) continue;
+    s->poseMayHaveChanged = false;
     const Transform& t = s->owner->transform();
+    s->watch.Capture(t);
     const Vec3 position = t.position();
     const Quat rotation = t.rotation();
     if (position == s->lastPosition && rotation == s->lastRotation) continue;
@@ -481,6 +488,8 @@ void BulletWorld::PlaceStandalone(ColliderRecord& r, Role role) {
   r.lastPosition = position;
   r.lastRotation = rotation;
   r.lastScale = t.lossyScale();
+  r.watch.Capture(t);
+  r.poseMayHaveChanged = false;
   r.placedLayer = layer;
   dynamics_->addRigidBody(&body, PairFilter::GroupOf(layer), filter_.MaskOf(layer));
   if (kinematic) body.activate(true);

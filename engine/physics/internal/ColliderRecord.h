@@ -6,6 +6,7 @@
 // destroyed and the record reused: `generation` (bumped whenever the collider leaves the
 // world) and `incarnation` (bumped when the record is released) tell which.
 #include "engine/core/Math.h"
+#include "engine/physics/internal/PoseWatch.h"
 #include "engine/physics/internal/ProxyInfo.h"
 
 #include <btBulletCollisionCommon.h>
@@ -53,6 +54,8 @@ struct ColliderRecord {
   Vec3 lastPosition;     // the object's world pose and scale last given to Bullet
   Quat lastRotation;
   Vec3 lastScale{1, 1, 1};
+  PoseWatch watch;                  // the transform as it was when the pose above was taken
+  bool poseMayHaveChanged = false;  // found by the step's check, acted on when it pushes poses
   int placedLayer = -1;
   bool warnedAboutParent = false;
   bool warnedAboutConcave = false;

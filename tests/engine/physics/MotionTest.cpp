@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 namespace physics_test {
 namespace {
@@ -140,6 +141,45 @@ TEST_F(PhysicsTest, BallAtRestFallsAsleepAndWakesWhenPushed) {
   Steps(5);
   EXPECT_FALSE(Body(ball).IsSleeping());
   EXPECT_GT(ball.transform().position().z, 0.1f);
+}
+
+// The step passes over colliders whose transforms have not changed; any change up the chain
+// of parents must still reach the physics world at the next step.
+TEST_F(PhysicsTest, AColliderFollowsEveryChangeUpItsChainOfParents) {
+  engine::GameObject& root = scene().CreateObject("root");
+  engine::GameObject& arm = scene().CreateObject("arm");
+  arm.transform().SetParent(&root.transform());
+  engine::GameObject& board = Box("board", {0, 0, 0}, {1, 1, 1});
+  board.transform().SetParent(&arm.transform());
+  engine::GameObject& elsewhere = scene().CreateObject("elsewhere");
+  elsewhere.transform().localPosition = {0, 0, 30};
+  engine::GameObject& above = scene().CreateObject("above");
+
+  auto surfaceX = [&] {
+    engine::RaycastHit hit;
+    return physics().Raycast({-20, 0, board.transform().position().z}, {1, 0, 0}, hit) ? hit.point.x : -99.0f;
+  };
+  struct Move {
+    const char* what;
+    std::function<void()> apply;
+    float expectedX;
+  };
+  const Move moves[] = {
+      {"nothing moved", [] {}, -0.5f},
+      {"root moved", [&] { root.transform().localPosition = {2, 0, 0}; }, 1.5f},
+      {"arm turned", [&] { arm.transform().localRotation = Quat::AngleAxis(45, {0, 0, 1}); }, 2.0f - std::sqrt(0.5f)},
+      {"root scaled", [&] { root.transform().localScale = {2, 2, 2}; }, 2.0f - 2 * std::sqrt(0.5f)},
+      {"board taken elsewhere", [&] { board.transform().SetParent(&elsewhere.transform(), false); }, -0.5f},
+      {"a new parent above the tree", [&] {
+         elsewhere.transform().SetParent(&above.transform());
+         above.transform().localPosition = {3, 0, 0};
+       }, 2.5f},
+  };
+  for (const Move& move : moves) {
+    move.apply();
+    Steps(1);
+    EXPECT_NEAR(surfaceX(), move.expectedX, 1e-3f) << move.what;
+  }
 }
 
 }  // namespace
