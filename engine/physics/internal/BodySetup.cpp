@@ -97,6 +97,11 @@ void BodySetup::ApplySettings(BodyRecord& b, Vec3 gravity, float step) {
     }
     if (b.children.empty() || inertia.fuzzyZero()) inertia = btVector3(mass, mass, mass) * 0.1f;
     body.setMassProps(mass, inertia);
+    // A body that turns alike about every axis (a ball) feels no gyroscopic torque; the
+    // library's implicit solve for it would cost every ball a 3x3 solve per step for nothing.
+    const bool isotropic = inertia.x() == inertia.y() && inertia.y() == inertia.z();
+    body.setFlags(isotropic ? body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                            : body.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   }
   // setMassProps marks a zero mass static; the flags are ours to say.
   int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
