@@ -88,6 +88,8 @@ void BM_SimulatorSpeed(benchmark::State& state) {
   engine::Time::SetTimeScale(1);
   BallsSpawner::instance->respawnDelay = 0.08f;  // keeps about 200 balls flowing through
   for (int i = 0; i < 600; ++i) level.Frame();
+  auto& bullet = level.world->GetModule<engine::PhysicsWorld>().internals();
+  const int64_t bareBefore = bullet.bareStepNanos();
   const auto start = std::chrono::steady_clock::now();
   long frames = 0;
   for (auto _ : state) {
@@ -95,8 +97,13 @@ void BM_SimulatorSpeed(benchmark::State& state) {
     ++frames;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double bare = static_cast<double>(bullet.bareStepNanos() - bareBefore) * 1e-9;
+  const double gameSeconds = static_cast<double>(frames) * kFrameMicros / 1e6;
   state.counters["balls"] = BallsInPlay();
-  state.counters["game_s_per_wall_s"] = static_cast<double>(frames) * kFrameMicros / 1e6 / wall;
+  state.counters["game_s_per_wall_s"] = gameSeconds / wall;
+  // What the physics library's own step leaves possible if everything else cost nothing.
+  state.counters["bare_step_share"] = bare / wall;
+  state.counters["bare_step_bound"] = bare > 0 ? gameSeconds / bare : 0;
 }
 BENCHMARK(BM_SimulatorSpeed)->Iterations(1800)->Unit(benchmark::kMillisecond);
 }  // namespace
