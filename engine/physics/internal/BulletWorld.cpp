@@ -236,7 +236,22 @@ void BulletWorld::PushPoses() {
   }
 }
 
+namespace {
+
+bool IsIdentityChain(const Transform* t) {
+  for (; t; t = t->parent()) {
+    if (t->localPosition != Vec3{} || t->localRotation != Quat{} || t->localScale != Vec3{1, 1, 1}) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void BulletWorld::PullPoses() {
+  // Bodies mostly hang under one parent at the origin (the balls): there the world pose is
+  // the local one, and the walk up the tree for each body can be skipped.
+  const Transform* lastParent = nullptr;
+  bool lastParentIsIdentity = true;
   for (BodyRecord* b : bodies_) {
     Transform& t = b->owner->transform();
     if (b->kinematic) {
@@ -253,8 +268,18 @@ void BulletWorld::PullPoses() {
     if (!b->activeBeforeStep && !body.isActive()) continue;  // asleep throughout: not moved
     const btTransform& xf = body.getWorldTransform();
     const Quat rotation = FromBt(xf.getRotation());
-    t.SetPosition(FromBt(xf.getOrigin()) - rotation * b->centerOfMass);
-    t.SetRotation(rotation);
+    const Vec3 position = FromBt(xf.getOrigin()) - rotation * b->centerOfMass;
+    if (t.parent() != lastParent) {
+      lastParent = t.parent();
+      lastParentIsIdentity = IsIdentityChain(lastParent);
+    }
+    if (lastParentIsIdentity) {
+      t.localPosition = position;
+      t.localRotation = rotation;
+    } else {
+      t.SetPosition(position);
+      t.SetRotation(rotation);
+    }
     b->writtenPosition = t.localPosition;
     b->writtenRotation = t.localRotation;
   }
