@@ -106,8 +106,11 @@ TEST_F(WalletTest, UnparsableStoredBalanceIsReportedAndTheGameGoesOn) {
   StartLevel(1, 1, 0);
   ASSERT_FALSE(logLines.empty());
   EXPECT_THAT(logLines[0], HasSubstr("MoneyController.Start"));
-  EXPECT_EQ(store_->GetString("0money"), "12x4");  // left for the player to recover, not overwritten
+  EXPECT_EQ(store_->GetString("0money"), "12x4");
   Frames(3);
+  // The next payment writes a fresh balance; the damaged text stays beside it.
+  money->AddMoney(BigInteger(100));
+  EXPECT_EQ(store_->GetString("0money.unreadable"), "12x4");
 }
 
 TEST_F(WalletTest, GemsShownLagUntilIconsLandButWithdrawShowsAtOnce) {
