@@ -82,6 +82,7 @@ engine::Routine Ball::FallCheck() {
     co_await engine::WaitForSecondsRealtime(kFallCheckSeconds);
     if (transform().position().y < kFallOutHeight) {
       if (IsStarBall(*this) && GoldBallsController::instance) GoldBallsController::instance->FailBall();
+      if (BallsSpawner::instance) ++BallsSpawner::instance->fellOut;
       ReturnToPool();
       co_return;
     }

@@ -30,6 +30,7 @@ class BallsSpawner : public engine::Behaviour<BallsSpawner> {
   std::vector<Ball*> activeBalls;
   float timer = 0;
   int64_t released = 0;  // normal balls let go since the level started
+  int64_t fellOut = 0;   // balls that left the machine and fell out of it
 
   void Awake() override;
   void Start() override;

@@ -1,6 +1,7 @@
 // The island's machines as the data files build them: with every part open and the game at
 // full speed, balls keep flowing through to the last collector instead of jamming somewhere.
-// A jam shows as balls piling up in play while the spawner keeps releasing.
+// A jam shows as balls piling up in play while the spawner keeps releasing; a leak as balls
+// falling out below the machine.
 #include "engine/time/Time.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallsSpawner.h"
@@ -53,6 +54,8 @@ TEST_P(MachineFlowTest, BallsFlowThroughEveryPartAtFullSpeed) {
     most = std::max(most, BallsInPlay());
   }
   EXPECT_GT(BallsSpawner::instance->released, 300);
+  // A ball that leaves the machine pays nothing more: a gap in a part's walls.
+  EXPECT_EQ(BallsSpawner::instance->fellOut, 0) << "level " << level << ";" << WhereTheBallsAre();
   // A free-flowing machine holds a few balls per part; a jam keeps them and grows, while a
   // passing crowd (a run of gold balls, a burst off a wheel) clears again.
   EXPECT_LE(BallsInPlay(), 4 * parts) << "level " << level << " of " << parts << " parts, at most " << most << ";" << WhereTheBallsAre();
