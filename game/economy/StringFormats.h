@@ -30,6 +30,8 @@ class StringFormats {
   static std::string FormatBigInt(const BigInteger& amount, int digits);
   // Whole units: plain up to `digits` digits, then suffixed as FormatBigInt does.
   static std::string FormatInt(int num, int digits);
+  // "/s", or "/秒" under the Chinese language setting: what rate texts end with.
+  static const char* PerSecond() { return useChineseSuffixes ? "/秒" : "/s"; }
   // "hh:mm:ss" or "mm:ss" from whole seconds (truncated); in "mm:ss" whole hours are dropped,
   // and negative durations show as zero.
   static std::string SecondsToTimeFormat(float seconds, bool hrs);

@@ -18,4 +18,7 @@ class OfflineEarningController : public engine::Behaviour<OfflineEarningControll
   // The share as the whole percentage every reader uses, taken in single precision as the
   // offline payout takes it, so the menu shows exactly the rate that will be paid.
   int PassivePercent() const { return static_cast<int>(percFromOnlineRev * 100.0f); }
+
+  // The passive-income readout; nothing to refresh until offline earnings arrive.
+  void SetOfflineEarningPerMinuteText() {}
 };

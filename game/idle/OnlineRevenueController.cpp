@@ -1,6 +1,129 @@
 #include "game/idle/OnlineRevenueController.h"
 
-void OnlineRevenueController::ModifyRevenue(int partIndex, const BigInteger& amount) {
-  if (partIndex >= 0 && partIndex < kMaxParts) partRevenues[static_cast<std::size_t>(partIndex)] += amount;
-  totalRevenue += amount;
+#include "engine/store/KeyValueStore.h"
+#include "engine/time/Routine.h"
+#include "game/bonuses/BoostsAndPrestigeController.h"
+#include "game/economy/CrossSceneData.h"
+#include "game/economy/MoneyController.h"
+#include "game/economy/StringFormats.h"
+#include "game/idle/OfflineEarningController.h"
+#include "game/machine/Level.h"
+#include "game/machine/LevelController.h"
+#include "game/machine/UphgradeButtonsController.h"
+#include "game/machine/UpgradeButton.h"
+
+namespace {
+
+std::string PartLevelKey(int level, int world, int part) {
+  return "level_button_" + std::to_string(level) + "_" + std::to_string(world) + "UB" + std::to_string(part) + "lvl";
+}
+
+// The island's levels as the level controller holds them; none outside a level scene.
+const std::vector<Level*>* IslandLevels() {
+  const LevelController* levels = LevelController::instance;
+  const int island = CrossSceneData::Current().world;
+  if (!levels || island < 1 || island > static_cast<int>(levels->worlds.size())) return nullptr;
+  return &levels->worlds[static_cast<std::size_t>(island - 1)].lvls;
+}
+
+}  // namespace
+
+void OnlineRevenueController::Start() { StartCoroutine(Begin()); }
+
+engine::Routine OnlineRevenueController::Begin() {
+  // The strip's buttons learn their part numbers in the strip's Start, which may come after
+  // this one: the table waits for the next frame.
+  co_await engine::NextFrame();
+  BuildTable();
+  tableBuilt_ = true;
+  CalcTotalRevenueperSec();
+  SetRevPerMinText();
+  StartPayments();
+  while (true) {
+    co_await engine::WaitForSecondsRealtime(kRefreshSeconds);
+    SetRevPerMinText();
+  }
+}
+
+void OnlineRevenueController::BuildTable() {
+  revenues.clear();
+  const std::vector<Level*>* levels = IslandLevels();
+  const UphgradeButtonsController* strip = UphgradeButtonsController::instance;
+  if (!levels || !strip) return;
+  const int world = CrossSceneData::Current().world;
+  for (std::size_t i = 0; i < levels->size(); ++i) {
+    const Level* level = (*levels)[i];
+    const int parts = level && level->partsTransform ? level->partsTransform->childCount() : 0;
+    Revenue& row = revenues.emplace_back();
+    for (int j = 0; j < parts; ++j) {
+      const int partLevel = engine::Store().GetInt(PartLevelKey(static_cast<int>(i) + 1, world, j + 1), 0);
+      // The strip holds a button for every part number the island uses; one short of that
+      // leaves the part out of the income rather than failing the scene.
+      const bool hasButton = j < static_cast<int>(strip->upgradeButtons.size());
+      const BigInteger value = hasButton ? strip->upgradeButtons[static_cast<std::size_t>(j)]->CalculateRevenue(
+                                               partLevel, static_cast<int>(i))
+                                         : BigInteger(0);
+      SetValue(row, static_cast<std::size_t>(j), value);
+    }
+  }
+}
+
+void OnlineRevenueController::CalcTotalRevenueperSec() {
+  for (const Revenue& row : revenues) {
+    for (const BigInteger& value : row.revValues) totalRevenue += value;
+  }
+}
+
+void OnlineRevenueController::StartPayments() {
+  const int current = CrossSceneData::Current().lvl;
+  for (std::size_t i = 0; i < revenues.size(); ++i) {
+    if (static_cast<int>(i) + 1 == current) continue;  // it pays through its collectors
+    const std::vector<BigInteger>& values = revenues[i].revValues;
+    for (std::size_t j = 0; j < values.size(); ++j) {
+      if (values[j] <= 0) continue;
+      // Part 1 of every level starts at once; the later parts are spread out.
+      const float firstWait = static_cast<float>((i + 1) * (j * 3));
+      StartCoroutine(Pay(values[j], firstWait));
+    }
+  }
+}
+
+engine::Routine OnlineRevenueController::Pay(BigInteger value, float firstWait) {
+  if (firstWait > 0) co_await engine::WaitForSeconds(firstWait);
+  while (true) {
+    co_await engine::WaitForSeconds(kPaymentSeconds);
+    if (MoneyController::instance) MoneyController::instance->AddMoney(value);
+  }
+}
+
+void OnlineRevenueController::ModifyRevenue(int id, const BigInteger& plusRevenue) {
+  // Before the table is built the change is already in the stored part levels it reads.
+  if (id < 0 || !tableBuilt_) return;
+  const int k = CrossSceneData::Current().lvl - 1;
+  if (k >= 0) {
+    // A level or part the table does not know (a scene without the island's levels) is added.
+    if (revenues.size() <= static_cast<std::size_t>(k)) revenues.resize(static_cast<std::size_t>(k) + 1);
+    Revenue& row = revenues[static_cast<std::size_t>(k)];
+    const auto part = static_cast<std::size_t>(id);
+    const BigInteger before = part < row.revValues.size() ? row.revValues[part] : BigInteger(0);
+    SetValue(row, part, before + plusRevenue);
+  }
+  totalRevenue += plusRevenue;
+  SetRevPerMinText();
+  if (OfflineEarningController::instance) OfflineEarningController::instance->SetOfflineEarningPerMinuteText();
+}
+
+void OnlineRevenueController::SetRevPerMinText() {
+  if (!revenuePerSecText) return;
+  const BigInteger perSecond = totalRevenue / 3 * BoostsAndPrestigeController::GetMuls();
+  revenuePerSecText->text = StringFormats::FormatBigInt(perSecond, 3) + StringFormats::PerSecond();
+}
+
+void OnlineRevenueController::SetValue(Revenue& level, std::size_t part, const BigInteger& value) {
+  if (level.revValues.size() <= part) {
+    level.revValues.resize(part + 1, BigInteger(0));
+    level.revStrings.resize(part + 1, StringFormats::FormatBigInt(BigInteger(0), 3));
+  }
+  level.revValues[part] = value;
+  level.revStrings[part] = StringFormats::FormatBigInt(value, 3);
 }

@@ -32,7 +32,7 @@ constexpr int kMaxAffordableLevels = 10000;
 // The language setting has one switch so far, the Chinese one, which also picks the Chinese
 // magnitude suffixes.
 bool English() { return !StringFormats::useChineseSuffixes; }
-const char* PerSecond() { return English() ? "/s" : "/秒"; }
+const char* PerSecond() { return StringFormats::PerSecond(); }
 
 void SetText(engine::Text* label, std::string text) {
   if (label) label->text = std::move(text);

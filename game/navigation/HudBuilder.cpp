@@ -12,6 +12,7 @@
 #include "game/bonuses/BoostsAndPrestigeController.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
+#include "game/idle/OnlineRevenueController.h"
 #include "game/economy/StarBar.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/machine/AutoPressButton.h"
@@ -265,10 +266,14 @@ void BoostsPopup(engine::Scene& scene, engine::GameObject& canvas, BoostsAndPres
 }
 }  // namespace
 
-void Build(engine::Scene& scene, engine::GameObject& walletsObject, int progressSegments) {
+void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::GameObject& systemsObject,
+           int progressSegments) {
   auto& canvas = scene.CreateObject("Canvas");
   auto& topBar = Child(scene, canvas, "TopBar");
   if (auto* money = walletsObject.GetComponent<MoneyController>()) money->moneyText = &Label(scene, topBar, "Money");
+  if (auto* online = systemsObject.GetComponent<OnlineRevenueController>()) {
+    online->revenuePerSecText = &Label(scene, topBar, "IncomePerSec");
+  }
   engine::Transform* gemsLabel = nullptr;
   if (auto* gems = walletsObject.GetComponent<GemsController>()) {
     gems->gemsText = &Label(scene, topBar, "Gems");

@@ -64,7 +64,7 @@ LevelSettings ReadLevelSettings() {
   return settings;
 }
 
-void Systems(engine::Scene& scene) {
+engine::GameObject& Systems(engine::Scene& scene) {
   auto& systems = scene.CreateObject("Systems");
   systems.AddComponent<MenusQueueController>();
   systems.AddComponent<TutorController>();
@@ -77,6 +77,7 @@ void Systems(engine::Scene& scene) {
   systems.AddComponent<ThreeGoldBallsController>();
   systems.AddComponent<CameraMover>();
   systems.AddComponent<ClickRaycast>();
+  return systems;
 }
 
 // The burst a collector plays when it pays; the spawner keeps its copies under itself.
@@ -137,12 +138,12 @@ void Balls(engine::Scene& scene, float respawnDelay) {
 
 void Build(engine::Scene& scene) {
   const LevelSettings settings = ReadLevelSettings();
-  Systems(scene);
+  engine::GameObject& systems = Systems(scene);
   auto& levels = scene.CreateObject("LevelController").AddComponent<LevelController>();
   levels.lvl = CrossSceneData::Current().lvl;
   LevelsBuilder::Build(scene, levels);
   engine::GameObject& wallets = Wallets(scene);
-  HudBuilder::Build(scene, wallets, settings.progressSegments);
+  HudBuilder::Build(scene, wallets, systems, settings.progressSegments);
   CollectorBursts(scene);
   Balls(scene, settings.respawnDelay);
   LevelLooks::Build(scene);

@@ -59,7 +59,7 @@ TEST_F(UpgradeButtonTest, PartsOpenInOrderAndOnlyWithTheStarsShown) {
   EXPECT_EQ(store_->GetString("stars0"), "8");
   EXPECT_EQ(store_->GetInt("level_button_1_1upgradeBut2open"), 1);
   EXPECT_EQ(store_->GetInt("level_button_1_1UB2lvl"), 1);
-  EXPECT_EQ(online->partRevenues[1], 4000);
+  EXPECT_EQ(online->revenues.at(0).revValues.at(1), 4000);
   ASSERT_FALSE(events->events.empty());
   EXPECT_EQ(events->events.back().name, "upgrade_chain");
   EXPECT_THAT(events->events.back().parameters,
@@ -91,7 +91,7 @@ TEST_F(UpgradeButtonTest, UpgradesRaiseLevelRevenueAndPriceAndReportThem) {
   EXPECT_EQ(store_->GetInt("level_button_1_1UB1lvl"), 3);
   EXPECT_EQ(Part(1).currRevenue, Part(1).CalculateRevenue(3));
   EXPECT_EQ(Part(1).currPrice, 16537);
-  EXPECT_EQ(online->partRevenues[0], Part(1).currRevenue - 1000);
+  EXPECT_EQ(online->revenues.at(0).revValues.at(0), Part(1).currRevenue - 1000);
   EXPECT_THAT(events->events.back().parameters,
               ElementsAre(Pair("upgrade_block", "1A"), Pair("upgrade_level", "3"),
                           Pair("currency", "coins"), Pair("price", "307")));
