@@ -9,7 +9,6 @@
 #include "game/idle/OfflineEarningController.h"
 #include "game/machine/Level.h"
 #include "game/machine/LevelController.h"
-#include "game/machine/UphgradeButtonsController.h"
 #include "game/machine/UpgradeButton.h"
 
 namespace {
@@ -28,28 +27,27 @@ const std::vector<Level*>* IslandLevels() {
 
 }  // namespace
 
-void OnlineRevenueController::Start() { StartCoroutine(Begin()); }
-
-engine::Routine OnlineRevenueController::Begin() {
-  // The strip's buttons learn their part numbers in the strip's Start, which may come after
-  // this one: the table waits for the next frame.
-  co_await engine::NextFrame();
+void OnlineRevenueController::Start() {
   BuildTable();
   tableBuilt_ = true;
   CalcTotalRevenueperSec();
   SetRevPerMinText();
   StartPayments();
+  StartCoroutine(RefreshDisplay());
+}
+
+engine::Routine OnlineRevenueController::RefreshDisplay() {
+  co_await engine::NextFrame();
   while (true) {
-    co_await engine::WaitForSecondsRealtime(kRefreshSeconds);
     SetRevPerMinText();
+    co_await engine::WaitForSecondsRealtime(kRefreshSeconds);
   }
 }
 
 void OnlineRevenueController::BuildTable() {
   revenues.clear();
   const std::vector<Level*>* levels = IslandLevels();
-  const UphgradeButtonsController* strip = UphgradeButtonsController::instance;
-  if (!levels || !strip) return;
+  if (!levels) return;
   const int world = CrossSceneData::Current().world;
   for (std::size_t i = 0; i < levels->size(); ++i) {
     const Level* level = (*levels)[i];
@@ -57,13 +55,9 @@ void OnlineRevenueController::BuildTable() {
     Revenue& row = revenues.emplace_back();
     for (int j = 0; j < parts; ++j) {
       const int partLevel = engine::Store().GetInt(PartLevelKey(static_cast<int>(i) + 1, world, j + 1), 0);
-      // The strip holds a button for every part number the island uses; one short of that
-      // leaves the part out of the income rather than failing the scene.
-      const bool hasButton = j < static_cast<int>(strip->upgradeButtons.size());
-      const BigInteger value = hasButton ? strip->upgradeButtons[static_cast<std::size_t>(j)]->CalculateRevenue(
-                                               partLevel, static_cast<int>(i))
-                                         : BigInteger(0);
-      SetValue(row, static_cast<std::size_t>(j), value);
+      // What the strip's button for that part would answer; asked of the part number, since
+      // the buttons learn theirs only when the strip starts.
+      SetValue(row, static_cast<std::size_t>(j), UpgradeButton::PartRevenue(j + 1, partLevel, static_cast<int>(i)));
     }
   }
 }
@@ -97,7 +91,8 @@ engine::Routine OnlineRevenueController::Pay(BigInteger value, float firstWait) 
 }
 
 void OnlineRevenueController::ModifyRevenue(int id, const BigInteger& plusRevenue) {
-  // Before the table is built the change is already in the stored part levels it reads.
+  // Before the table is built (a purchase in an earlier Start) the change is already in the
+  // stored part levels it will read.
   if (id < 0 || !tableBuilt_) return;
   const int k = CrossSceneData::Current().lvl - 1;
   if (k >= 0) {

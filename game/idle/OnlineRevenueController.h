@@ -43,12 +43,13 @@ class OnlineRevenueController : public engine::Behaviour<OnlineRevenueController
   // The income per second: totalRevenue / 3 (truncated) x the boost multiplier.
   void SetRevPerMinText();
   void CalcTotalRevenueperSec();
+  bool tableBuilt() const { return tableBuilt_; }
 
  private:
   void BuildTable();
   void StartPayments();
   engine::Routine Pay(BigInteger value, float firstWait);
-  engine::Routine Begin();
+  engine::Routine RefreshDisplay();
   static void SetValue(Revenue& level, std::size_t part, const BigInteger& value);
 
   bool tableBuilt_ = false;

@@ -297,9 +297,9 @@ BigInteger UpgradeButton::CalculateRevenue(int lvl) {
   return revenues_.At(lvl);
 }
 
-BigInteger UpgradeButton::CalculateRevenue(int lvl, int lvlID) const {
+BigInteger UpgradeButton::PartRevenue(int partNum, int lvl, int lvlID) {
   BigInteger coins;
-  const std::string* entry = TableEntry(lvlID, myNum, true);
+  const std::string* entry = TableEntry(lvlID, partNum, true);
   if (lvl <= 0 || !entry || !BigInteger::TryParse(*entry, coins)) return BigInteger(0);
   BigInteger revenue = coins * 100;
   for (int i = 1; i < lvl; ++i) PartEconomics::RevenueStep(revenue, i);

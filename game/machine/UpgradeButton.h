@@ -90,7 +90,9 @@ class UpgradeButton : public engine::Behaviour<UpgradeButton> {
   BigInteger CalculateRevenue(int lvl);
   // This part's revenue at `lvl` in level lvlID + 1 of the island; 0 at level 0 or when that
   // level has no such part.
-  BigInteger CalculateRevenue(int lvl, int lvlID) const;
+  BigInteger CalculateRevenue(int lvl, int lvlID) const { return PartRevenue(myNum, lvl, lvlID); }
+  // The same for part number `partNum`, whether or not its button has started.
+  static BigInteger PartRevenue(int partNum, int lvl, int lvlID);
   const BigInteger& GetRevenue() const { return currRevenue; }
   static double GetRevMul(int i);
   static double GetRevPow(int i);
