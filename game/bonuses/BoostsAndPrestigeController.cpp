@@ -4,6 +4,7 @@
 #include "game/economy/CrossSceneData.h"
 #include "game/machine/LevelController.h"
 #include "game/ui/MenusQueueController.h"
+#include "game/ui/PopupHiding.h"
 
 namespace {
 constexpr int kPermanentFactor = 3;
@@ -53,9 +54,6 @@ void BoostsAndPrestigeController::DisableMenu() {
 }
 
 engine::Routine BoostsAndPrestigeController::Hide() {
-  if (menuAnims) {
-    menuAnims->SetTrigger("hide");
-    co_await engine::WaitUntil{[this] { return menuAnims->GetCurrentStateNormalizedTime() >= 1.0f; }};
-  }
+  co_await PopupHiding::PlayHide(menuAnims);
   if (menu) menu->SetActive(false);
 }

@@ -17,6 +17,7 @@
 #include "game/machine/UphgradeButtonsController.h"
 #include "game/services/AdsController.h"
 #include "game/ui/MenusQueueController.h"
+#include "game/ui/PopupHiding.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -182,10 +183,7 @@ void MecUpgradeController::DisableMenu() {
 }
 
 engine::Routine MecUpgradeController::Hide() {
-  if (menuAnims) {
-    menuAnims->SetTrigger("hide");
-    co_await engine::WaitUntil{[this] { return menuAnims->GetCurrentStateNormalizedTime() >= 1.0f; }};
-  }
+  co_await PopupHiding::PlayHide(menuAnims);
   hiding_ = false;
   Show(menu, false);
 }
