@@ -162,12 +162,16 @@ void World::SetPaused(bool paused) {
 }
 
 void World::SetFocused(bool focused) {
+  focused_ = focused;
   ForEachLive("OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::Quit() {
   if (quitDone_) return;
   quitDone_ = true;
+  // Closing the game is leaving it, as on a phone, where the focus always goes first: what
+  // marks the moment of leaving (the island's time stamp) hears it before the scenes unload.
+  if (focused_) SetFocused(false);
   CommitStore();
   UnloadScene(*active_);
   UnloadScene(*persistent_);

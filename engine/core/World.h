@@ -84,6 +84,7 @@ class World {
   void Frame(int64_t realMicros);
   void SetPaused(bool paused);
   void SetFocused(bool focused);
+  // Ends the run: a focus loss first (if focused), the scenes unloaded, the store committed.
   void Quit();
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
@@ -164,6 +165,7 @@ class World {
   std::vector<Hook> fixedStepHooks_;
   std::vector<Hook> frameHooks_;
   int64_t fixedAccumulator_ = 0;
+  bool focused_ = true;
   bool quitRequested_ = false;
   bool quitDone_ = false;
 };

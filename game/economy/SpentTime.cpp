@@ -46,9 +46,13 @@ bool SameFields(const engine::LocalDateTime& a, const engine::LocalDateTime& b) 
 
 std::int64_t NowMicros() { return engine::Clock().UtcMicros(); }
 
-std::string MomentText(std::int64_t utcMicros) {
-  return SpentTime::FormatMoment(
-      engine::ToLocal(utcMicros, engine::Clock().OffsetMinutesAt(utcMicros)));
+// The store copies the text into the key's own storage, so one scratch string serves every
+// stamp: the island ticker stamps once a frame while the player plays, without allocating.
+std::string_view MomentText(std::int64_t utcMicros) {
+  static std::string scratch;
+  scratch.clear();
+  SpentTime::AppendMoment(scratch, engine::ToLocal(utcMicros, engine::Clock().OffsetMinutesAt(utcMicros)));
+  return scratch;
 }
 
 double SecondsBetween(std::int64_t fromMicros, std::int64_t toMicros) {
@@ -82,6 +86,11 @@ void SpentTime::Delete(std::string_view key) { engine::Store().DeleteKey(key); }
 std::string SpentTime::FormatMoment(const engine::LocalDateTime& moment) {
   std::string out;
   out.reserve(kMomentShape.size());
+  AppendMoment(out, moment);
+  return out;
+}
+
+void SpentTime::AppendMoment(std::string& out, const engine::LocalDateTime& moment) {
   AppendDigits(out, moment.year, 4);
   out += '-';
   AppendDigits(out, moment.month, 2);
@@ -99,7 +108,6 @@ std::string SpentTime::FormatMoment(const engine::LocalDateTime& moment) {
   AppendDigits(out, std::abs(moment.offsetMinutes) / 60, 2);
   out += ':';
   AppendDigits(out, std::abs(moment.offsetMinutes) % 60, 2);
-  return out;
 }
 
 engine::LocalDateTime SpentTime::ParseMoment(std::string_view text) {

@@ -24,6 +24,7 @@ class SpentTime {
   // "2026-01-01T09:30:00.1234560+02:00". The clock counts microseconds, so the seventh
   // fractional digit is always 0.
   static std::string FormatMoment(const engine::LocalDateTime& moment);
+  static void AppendMoment(std::string& out, const engine::LocalDateTime& moment);
   // Reads that text back exactly; throws std::invalid_argument on any other text, which ends
   // the operation that read it.
   static engine::LocalDateTime ParseMoment(std::string_view text);

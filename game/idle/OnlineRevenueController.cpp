@@ -9,6 +9,7 @@
 #include "game/idle/OfflineEarningController.h"
 #include "game/machine/Level.h"
 #include "game/machine/LevelController.h"
+#include "game/machine/UphgradeButtonsController.h"
 #include "game/machine/UpgradeButton.h"
 
 namespace {
@@ -27,16 +28,17 @@ const std::vector<Level*>* IslandLevels() {
 
 }  // namespace
 
-void OnlineRevenueController::Start() {
+void OnlineRevenueController::Start() { StartCoroutine(Begin()); }
+
+engine::Routine OnlineRevenueController::Begin() {
+  // The strip's start reads and writes the current level's part levels that the table reads.
+  const UphgradeButtonsController* strip = UphgradeButtonsController::instance;
+  if (strip && !strip->started()) co_await engine::WaitUntil{[strip] { return strip->started(); }};
   BuildTable();
   tableBuilt_ = true;
   CalcTotalRevenueperSec();
   SetRevPerMinText();
   StartPayments();
-  StartCoroutine(RefreshDisplay());
-}
-
-engine::Routine OnlineRevenueController::RefreshDisplay() {
   co_await engine::NextFrame();
   while (true) {
     SetRevPerMinText();

@@ -49,7 +49,7 @@ class OnlineRevenueController : public engine::Behaviour<OnlineRevenueController
   void BuildTable();
   void StartPayments();
   engine::Routine Pay(BigInteger value, float firstWait);
-  engine::Routine RefreshDisplay();
+  engine::Routine Begin();
   static void SetValue(Revenue& level, std::size_t part, const BigInteger& value);
 
   bool tableBuilt_ = false;

@@ -15,6 +15,7 @@ void UphgradeButtonsController::Awake() {
 void UphgradeButtonsController::Start() {
   // In order: a button reads whether the part before it is open.
   for (UpgradeButton* button : upgradeButtons) button->StartUpdate();
+  started_ = true;
 }
 
 void UphgradeButtonsController::OnDestroy() {

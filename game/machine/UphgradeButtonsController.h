@@ -20,6 +20,8 @@ class UphgradeButtonsController : public engine::Behaviour<UphgradeButtonsContro
 
   void Awake() override;
   void Start() override;
+  // The buttons have read their parts' stored state (and written the first part's level).
+  bool started() const { return started_; }
   void OnDestroy() override;
   void OnCloned(const engine::CloneMap& map) override;
 
@@ -30,4 +32,7 @@ class UphgradeButtonsController : public engine::Behaviour<UphgradeButtonsContro
   UpgradeButton* GetLastOpen() const;
   int OpenCont() const;
   void ClearData();
+
+ private:
+  bool started_ = false;
 };

@@ -12,6 +12,7 @@
 #include "game/bonuses/BoostsAndPrestigeController.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
+#include "game/idle/OfflineEarningController.h"
 #include "game/idle/OnlineRevenueController.h"
 #include "game/economy/StarBar.h"
 #include "game/economy/StarsBarControlle.h"
@@ -250,6 +251,35 @@ void SpeedGauge(engine::Scene& scene, engine::GameObject& canvas, BallsSpeedSpaw
   speed.tutorFinger = &Child(scene, gauge, "Finger");
 }
 
+// The popup that pays the time away: the plain amount behind a close button that comes after
+// a moment, three times as much behind the reward button.
+void OfflinePopup(engine::Scene& scene, engine::GameObject& canvas, OfflineEarningController& offline) {
+  auto& menu = Child(scene, canvas, "OfflineMenu");
+  menu.SetActive(false);
+  offline.offlineMenu = &menu;
+  offline.offlineMenuAnims = &menu.AddComponent<engine::Animator>();
+  offline.offlineMenuAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  offline.offlineMenuAnims->entryState = "show";
+  Label(scene, menu, "Title");
+  offline.lvlText = &Label(scene, Child(scene, menu, "Level"), "Number");
+  offline.earningsText = &Label(scene, menu, "Earnings");
+  auto& reward = Child(scene, menu, "Reward");
+  reward.AddComponent<engine::Button>().onClick.Subscribe([&offline] { offline.GetX2Coins(); });
+  offline.x2EarningsText = &Label(scene, reward, "Amount");
+  auto& close = Child(scene, menu, "Collect");
+  close.AddComponent<engine::Button>().onClick.Subscribe([&offline] { offline.DisableOfflineBar(); });
+  offline.exitButt = &close;
+  // Under the canvas the rain is in canvas units: coins falling over the whole popup.
+  auto& rain = Child(scene, menu, "CoinsRain").AddComponent<engine::ParticleSystem>();
+  rain.burstCount = 40;
+  rain.lifetime = 1.4f;
+  rain.speed = 380;
+  rain.spread = 1.2f;
+  rain.gravity = 900;
+  rain.size = 34;
+  offline.coinsRainParticle = &rain;
+}
+
 void BoostsPopup(engine::Scene& scene, engine::GameObject& canvas, BoostsAndPrestigeController& boosts) {
   auto& button = Child(scene, canvas, "BoostsButton");
   button.AddComponent<engine::Button>().onClick.Subscribe([&boosts] { boosts.EnableMenu(); });
@@ -274,6 +304,8 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   if (auto* online = systemsObject.GetComponent<OnlineRevenueController>()) {
     online->revenuePerSecText = &Label(scene, topBar, "IncomePerSec");
   }
+  auto* offline = systemsObject.GetComponent<OfflineEarningController>();
+  if (offline) offline->offlineEarningPerMinuteText = &Label(scene, topBar, "PassivePerSec");
   engine::Transform* gemsLabel = nullptr;
   if (auto* gems = walletsObject.GetComponent<GemsController>()) {
     gems->gemsText = &Label(scene, topBar, "Gems");
@@ -288,6 +320,7 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   SpeedGauge(scene, canvas, systems.AddComponent<BallsSpeedSpawnController>());
   BoostsPopup(scene, canvas, systems.AddComponent<BoostsAndPrestigeController>());
   UpgradeMenu(scene, canvas, systems.AddComponent<MecUpgradeController>(), gemsLabel);
+  if (offline) OfflinePopup(scene, canvas, *offline);
   FloatingTexts(scene, canvas);
   HudLayout::Apply(scene, canvas);
 }

@@ -20,6 +20,7 @@
 #include "game/economy/StarsBarControlle.h"
 #include "game/idle/OfflineEarningController.h"
 #include "game/idle/OnlineRevenueController.h"
+#include "game/idle/TimeTicker.h"
 #include "game/machine/LevelController.h"
 #include "game/navigation/HudBuilder.h"
 #include "game/navigation/LevelLooks.h"
@@ -71,7 +72,9 @@ engine::GameObject& Systems(engine::Scene& scene) {
   systems.AddComponent<DreamControler>();
   systems.AddComponent<BoostsController>();
   systems.AddComponent<PrestigeController>();
+  // In this order: the income table, then the time away, then what it pays.
   systems.AddComponent<OnlineRevenueController>();
+  systems.AddComponent<TimeTicker>();
   systems.AddComponent<OfflineEarningController>();
   systems.AddComponent<GoldBallsController>();
   systems.AddComponent<ThreeGoldBallsController>();

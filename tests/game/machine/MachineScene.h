@@ -67,7 +67,7 @@ class MachineScene : public testing_support::WorldFixture {
     strip = &stripObject.AddComponent<UphgradeButtonsController>();
     for (int n = 1; n <= buttons; ++n) AddPart(stripObject.transform(), n);
     root.SetActive(true);
-    Frames(1);
+    Frames(2);  // the island's income table follows the strip's start by a frame
   }
 
   UpgradeButton& Part(int n) { return *strip->upgradeButtons[static_cast<std::size_t>(n - 1)]; }
