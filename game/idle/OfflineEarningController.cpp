@@ -26,8 +26,9 @@ void SetText(engine::Text* label, std::string text) {
 
 std::string OfflineEarningController::PassiveKey(int world) { return std::to_string(world) + "passive"; }
 
-BigInteger OfflineEarningController::TotalRevenue() {
-  return OnlineRevenueController::instance ? OnlineRevenueController::instance->totalRevenue : BigInteger(0);
+const BigInteger& OfflineEarningController::TotalRevenue() {
+  static const BigInteger none(0);
+  return OnlineRevenueController::instance ? OnlineRevenueController::instance->totalRevenue : none;
 }
 
 void OfflineEarningController::Start() { StartCoroutine(Begin()); }
@@ -132,8 +133,18 @@ engine::Routine OfflineEarningController::Hide() {
 }
 
 void OfflineEarningController::SetOfflineEarningPerMinuteText() {
-  const BigInteger perSecond = TotalRevenue() / 3 * PassivePercent() / 100;
-  engine::Store().SetString(PassiveKey(CrossSceneData::Current().world), (perSecond * 60).ToString());
-  SetText(offlineEarningPerMinuteText,
-          StringFormats::FormatBigInt(perSecond * BoostsAndPrestigeController::GetMuls(), 3) + StringFormats::PerSecond());
+  // In place, into kept storage: this runs twice a second for the life of the level.
+  perSecond_ = TotalRevenue();
+  perSecond_ /= 3;
+  perSecond_ *= PassivePercent();
+  perSecond_ /= 100;
+  scratch_ = perSecond_;
+  scratch_ *= 60;
+  scratch_.WriteTo(text_);
+  engine::Store().SetString(PassiveKey(CrossSceneData::Current().world), text_);
+  if (!offlineEarningPerMinuteText) return;
+  scratch_ = perSecond_;
+  scratch_ *= BoostsAndPrestigeController::GetMuls();
+  offlineEarningPerMinuteText->text = StringFormats::FormatBigInt(scratch_, 3);
+  offlineEarningPerMinuteText->text += StringFormats::PerSecond();
 }

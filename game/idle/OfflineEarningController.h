@@ -57,9 +57,12 @@ class OfflineEarningController : public engine::Behaviour<OfflineEarningControll
   static std::string PassiveKey(int world);
 
  private:
-  static BigInteger TotalRevenue();
+  static const BigInteger& TotalRevenue();
   void Collect(const BigInteger& amount);
   engine::Routine ShowPopup();
   engine::Routine Hide();
   engine::Routine Begin();
+
+  BigInteger perSecond_, scratch_;  // kept, so the twice-a-second refresh does not allocate
+  std::string text_;
 };

@@ -112,8 +112,12 @@ void OnlineRevenueController::ModifyRevenue(int id, const BigInteger& plusRevenu
 
 void OnlineRevenueController::SetRevPerMinText() {
   if (!revenuePerSecText) return;
-  const BigInteger perSecond = totalRevenue / 3 * BoostsAndPrestigeController::GetMuls();
-  revenuePerSecText->text = StringFormats::FormatBigInt(perSecond, 3) + StringFormats::PerSecond();
+  // In place, into kept storage: this runs twice a second for the life of the level.
+  perSecond_ = totalRevenue;
+  perSecond_ /= 3;
+  perSecond_ *= BoostsAndPrestigeController::GetMuls();
+  revenuePerSecText->text = StringFormats::FormatBigInt(perSecond_, 3);
+  revenuePerSecText->text += StringFormats::PerSecond();
 }
 
 void OnlineRevenueController::SetValue(Revenue& level, std::size_t part, const BigInteger& value) {

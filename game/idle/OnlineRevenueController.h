@@ -53,4 +53,5 @@ class OnlineRevenueController : public engine::Behaviour<OnlineRevenueController
   static void SetValue(Revenue& level, std::size_t part, const BigInteger& value);
 
   bool tableBuilt_ = false;
+  BigInteger perSecond_;
 };
