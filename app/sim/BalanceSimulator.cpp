@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/bonuses/BallBonus.h"
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/economy/StringFormats.h"
@@ -51,6 +52,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
   auto store = OpenStore(options);
   engine::SetStore(store.get());
   engine::Random::Seed(options.seed);
+  BallBonus::count = 0;  // every run is a fresh start of the game
   SimulationResult result;
   {
     engine::World world;

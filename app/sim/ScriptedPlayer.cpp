@@ -1,12 +1,17 @@
 #include "ScriptedPlayer.h"
 
+#include "game/balls/BallsSpawner.h"
 #include "game/balls/BallsSpeedSpawnController.h"
+#include "game/bonuses/BallBonus.h"
+#include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
+#include "game/machine/ProgressController.h"
 #include "game/machine/UpgradeButton.h"
 #include "game/machine/UphgradeButtonsController.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 // A player shops a few times a second, not every frame.
@@ -39,6 +44,9 @@ void ScriptedPlayer::Tick(double realSeconds) {
   Tap(realSeconds);
   EarnStars(realSeconds);
   if (!options_.greedy) return;
+  CollectGoldBalls(realSeconds);
+  ClaimStars();
+  CloseLevelComplete();
   cooldownLeft_ -= realSeconds;
   sinceShopping_ += realSeconds;
   if (sinceShopping_ < kShoppingInterval) return;
@@ -62,6 +70,38 @@ void ScriptedPlayer::EarnStars(double realSeconds) {
   const double whole = std::floor(starDebt_);
   starDebt_ -= whole;
   StarsBarControlle::instance->AddStar(BigInteger(static_cast<int>(whole)));
+}
+
+void ScriptedPlayer::CollectGoldBalls(double realSeconds) {
+  BallsSpawner* spawner = BallsSpawner::instance;
+  if (!spawner || !spawner->parent) return;
+  std::vector<BallBonus*> balls;
+  spawner->parent->gameObject().GetComponentsInChildren(balls);
+  std::unordered_map<BallBonus*, double> seen;
+  for (BallBonus* ball : balls) {
+    const auto before = goldSeenFor_.find(ball);
+    seen[ball] = (before == goldSeenFor_.end() ? 0.0 : before->second) + realSeconds;
+  }
+  goldSeenFor_.swap(seen);
+  for (auto& [ball, shownFor] : goldSeenFor_) {
+    if (shownFor < options_.goldReactionSeconds) continue;
+    ball->Click();  // out of play at once; the next frame no longer lists it
+    shownFor = 0;
+  }
+}
+
+void ScriptedPlayer::ClaimStars() {
+  ThreeGoldBallsController* stars = ThreeGoldBallsController::instance;
+  if (!stars || !stars->canClaim || !stars->collectMenu || !stars->collectMenu->activeInHierarchy()) return;
+  const bool firstTime = stars->firstBar && stars->firstBar->activeSelf();
+  const bool claimShown = stars->claimRewardButtob && stars->claimRewardButtob->activeSelf();
+  if (firstTime || claimShown) stars->Claim();
+}
+
+void ScriptedPlayer::CloseLevelComplete() {
+  // The player taps "Continue" and plays on: the popups queued behind it may show.
+  ProgressController* progress = ProgressController::instance;
+  if (progress && progress->levelUpButt && progress->levelUpButt->activeSelf()) progress->levelUpButt->SetActive(false);
 }
 
 void ScriptedPlayer::Shop() {

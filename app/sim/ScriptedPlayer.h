@@ -5,14 +5,19 @@
 // takes as many levels of one part as the money allows, on the part where they add the most
 // revenue for the money.
 //
-// Stars come to a real player from gold balls and rewards; a simulated player is handed them at
-// `starsPerMinute`, through the star wallet as a reward would.
+// A greedy player also taps every gold ball a moment after it shows up and claims the stars of
+// a star ball plainly once the claim button is there; it plays on past the level-complete popup. `starsPerMinute` hands the player extra
+// stars through the star wallet, as rewards from outside the level would.
+#include <unordered_map>
+
+class BallBonus;
 
 struct ScriptedPlayerOptions {
   double tapsPerSecond = 0;
   bool greedy = false;
   double starsPerMinute = 0;
   double upgradeCooldownSeconds = 30;
+  double goldReactionSeconds = 1.0;  // from a gold ball showing up to the tap on it
 };
 
 class ScriptedPlayer {
@@ -28,6 +33,9 @@ class ScriptedPlayer {
  private:
   void Tap(double realSeconds);
   void EarnStars(double realSeconds);
+  void CollectGoldBalls(double realSeconds);
+  void ClaimStars();
+  void CloseLevelComplete();
   void Shop();
   bool OpenNextPart();
   bool BuyBestUpgrade();
@@ -39,4 +47,5 @@ class ScriptedPlayer {
   double cooldownLeft_ = 0;
   int partsOpened_ = 0;
   long long levelsBought_ = 0;
+  std::unordered_map<BallBonus*, double> goldSeenFor_;  // gold balls in play, and for how long
 };

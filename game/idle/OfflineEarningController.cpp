@@ -13,15 +13,14 @@
 #include "game/machine/LevelController.h"
 #include "game/services/AdsController.h"
 #include "game/ui/MenusQueueController.h"
+#include "game/ui/OptionalUi.h"
 #include "game/ui/PopupHiding.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-void SetText(engine::Text* label, std::string text) {
-  if (label) label->text = std::move(text);
-}
+using OptionalUi::SetText;
 }  // namespace
 
 std::string OfflineEarningController::PassiveKey(int world) { return std::to_string(world) + "passive"; }

@@ -17,6 +17,7 @@
 #include "game/machine/UphgradeButtonsController.h"
 #include "game/services/AdsController.h"
 #include "game/ui/MenusQueueController.h"
+#include "game/ui/OptionalUi.h"
 #include "game/ui/PopupHiding.h"
 
 #include <algorithm>
@@ -24,6 +25,9 @@
 #include <utility>
 
 namespace {
+using OptionalUi::SetText;
+using OptionalUi::Show;
+
 constexpr std::array<int, 3> kStepLevels = {1, 10, 50};
 constexpr float kRefreshSeconds = 0.5f;
 // Prices grow 5 % a level, so even absurd wealth affords a few thousand levels at most; the
@@ -35,14 +39,8 @@ constexpr int kMaxAffordableLevels = 10000;
 bool English() { return !StringFormats::useChineseSuffixes; }
 const char* PerSecond() { return StringFormats::PerSecond(); }
 
-void SetText(engine::Text* label, std::string text) {
-  if (label) label->text = std::move(text);
-}
 void SetFill(engine::Image* image, float fill) {
   if (image) image->SetFillAmount(fill);
-}
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 int PassivePercent() {

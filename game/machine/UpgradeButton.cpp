@@ -13,6 +13,7 @@
 #include "game/economy/StarsBarControlle.h"
 #include "game/economy/StringFormats.h"
 #include "game/idle/OnlineRevenueController.h"
+#include "game/ui/OptionalUi.h"
 #include "game/machine/AutoPressButton.h"
 #include "game/machine/BuyParticlesSpawner.h"
 #include "game/machine/ButtonsTapVisual.h"
@@ -25,15 +26,14 @@
 #include "game/ui/TutorController.h"
 
 namespace {
+using OptionalUi::Show;
+
 constexpr int kLevelsPerMark = 50;
 
 BigInteger ShownStars() {
   return StarsBarControlle::instance ? StarsBarControlle::instance->starsToDisplay : BigInteger(0);
 }
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 // The economy table's entry for part `partNum` of level lvlIndex + 1, if the level has that part.
 const std::string* TableEntry(int lvlIndex, int partNum, bool revenue) {

@@ -10,6 +10,7 @@
 #include "game/balls/DropUIItem.h"
 #include "game/balls/UIDropMoneySpawner.h"
 #include "game/bonuses/BoostsAndPrestigeController.h"
+#include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/idle/OfflineEarningController.h"
@@ -97,6 +98,8 @@ void ProgressBar(engine::Scene& scene, engine::GameObject& canvas, int segments)
   progress.gearsObj = &Child(scene, popup, "Gears");
   progress.firstBar = &Child(scene, popup, "FirstTime");
   progress.otherBar = &Child(scene, popup, "Again");
+  // Closing it lets the machine go on earning and the popups queued behind it show.
+  Child(scene, popup, "Continue").AddComponent<engine::Button>().onClick.Subscribe([&popup] { popup.SetActive(false); });
 }
 
 void StripButton(engine::Scene& scene, engine::GameObject& strip, int index, bool firstPart) {
@@ -280,6 +283,31 @@ void OfflinePopup(engine::Scene& scene, engine::GameObject& canvas, OfflineEarni
   offline.coinsRainParticle = &rain;
 }
 
+// The popup a star ball opens: the usual layout (stars, reward button, a plain claim that comes
+// after a moment) and the first-time one (the tripled stars behind the plain claim).
+void StarRewardPopup(engine::Scene& scene, engine::GameObject& canvas, ThreeGoldBallsController& stars) {
+  auto& menu = Child(scene, canvas, "StarRewardMenu");
+  menu.SetActive(false);
+  stars.collectMenu = &menu;
+  stars.claimAnims = &menu.AddComponent<engine::Animator>();
+  stars.claimAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  stars.claimAnims->entryState = "show";
+  Label(scene, menu, "Title");
+  auto& simple = Child(scene, menu, "Simple");
+  stars.simpleBar = &simple;
+  stars.rewardText = &Label(scene, simple, "Stars");
+  auto& tripled = Child(scene, simple, "Reward");
+  tripled.AddComponent<engine::Button>().onClick.Subscribe([&stars] { stars.ClaimX5(); });
+  stars.rewardX5Text = &Label(scene, tripled, "Amount");
+  auto& claim = Child(scene, simple, "Claim");
+  claim.AddComponent<engine::Button>().onClick.Subscribe([&stars] { stars.Claim(); });
+  stars.claimRewardButtob = &claim;
+  auto& first = Child(scene, menu, "First");
+  stars.firstBar = &first;
+  stars.rewardFirstText = &Label(scene, first, "Stars");
+  Child(scene, first, "Claim").AddComponent<engine::Button>().onClick.Subscribe([&stars] { stars.Claim(); });
+}
+
 void BoostsPopup(engine::Scene& scene, engine::GameObject& canvas, BoostsAndPrestigeController& boosts) {
   auto& button = Child(scene, canvas, "BoostsButton");
   button.AddComponent<engine::Button>().onClick.Subscribe([&boosts] { boosts.EnableMenu(); });
@@ -321,6 +349,7 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   BoostsPopup(scene, canvas, systems.AddComponent<BoostsAndPrestigeController>());
   UpgradeMenu(scene, canvas, systems.AddComponent<MecUpgradeController>(), gemsLabel);
   if (offline) OfflinePopup(scene, canvas, *offline);
+  if (auto* stars = systemsObject.GetComponent<ThreeGoldBallsController>()) StarRewardPopup(scene, canvas, *stars);
   FloatingTexts(scene, canvas);
   HudLayout::Apply(scene, canvas);
 }

@@ -61,6 +61,9 @@ struct Materials {
   }
 };
 
+constexpr Color kStarBadge{0.36f, 0.78f, 0.96f, 1};
+constexpr Color kCoinBadge{1.0f, 0.8f, 0.25f, 1};
+
 Color ColorOf(const nlohmann::json& data, const char* field, Color fallback) {
   if (!data.is_object() || !data.contains(field) || !data[field].is_string()) return fallback;
   return engine::ParseColor(data[field].get<std::string>()).value_or(fallback);
@@ -152,6 +155,12 @@ void Balls(engine::Scene& scene, const Materials& m) {
     const float d = shape ? shape->radius() * 2 : 0.36f;
     const auto* ball = templ->GetComponent<Ball>();
     Look(*templ, m.ball, engine::PrimitiveType::Sphere, {d, d, d}, ball ? ball->color : Color::White());
+    if (const auto* bonus = templ->GetComponent<BallBonus>()) {
+      // A star ball wears a star-blue badge, a coin ball a coin-gold one.
+      const float badge = d * 0.6f;
+      if (bonus->starIco) Look(*bonus->starIco, m.glow, engine::PrimitiveType::Cylinder, {badge, 0.02f, badge}, kStarBadge);
+      if (bonus->ballIco) Look(*bonus->ballIco, m.glow, engine::PrimitiveType::Cylinder, {badge, 0.02f, badge}, kCoinBadge);
+    }
     if (!engine::RenderSettings::drawing) continue;  // headless: nothing to tint or trail
     templ->AddComponent<BallTint>();
     // A short, faint wake in the ball's own colour: it shows the path without hiding the machine.

@@ -21,6 +21,7 @@
 #include "game/idle/OfflineEarningController.h"
 #include "game/idle/OnlineRevenueController.h"
 #include "game/idle/TimeTicker.h"
+#include "game/idle/TimerTickerCustom.h"
 #include "game/machine/LevelController.h"
 #include "game/navigation/HudBuilder.h"
 #include "game/navigation/LevelLooks.h"
@@ -76,7 +77,10 @@ engine::GameObject& Systems(engine::Scene& scene) {
   systems.AddComponent<OnlineRevenueController>();
   systems.AddComponent<TimeTicker>();
   systems.AddComponent<OfflineEarningController>();
-  systems.AddComponent<GoldBallsController>();
+  auto& goldBalls = systems.AddComponent<GoldBallsController>();
+  auto& resetTimer = systems.AddComponent<TimerTickerCustom>();
+  resetTimer.key = "goldResetStamp";
+  goldBalls.resetTimer = &resetTimer;
   systems.AddComponent<ThreeGoldBallsController>();
   systems.AddComponent<CameraMover>();
   systems.AddComponent<ClickRaycast>();
@@ -123,8 +127,15 @@ engine::GameObject& BallTemplate(engine::Scene& scene, engine::Transform& parent
   b.gold = gold;
   if (gold) {
     ball.tag = "Ball Bonus";  // what a tap looks for
-    ball.AddComponent<BallBonus>();
-    b.defColor = b.color = {1.0f, 0.78f, 0.2f, 1};
+    auto& bonus = ball.AddComponent<BallBonus>();
+    b.defColor = b.color = bonus.goldColor;
+    // The kind shows on a badge in front of the ball, towards the camera.
+    for (auto [field, badge] : {std::pair{&bonus.starIco, "StarIco"}, std::pair{&bonus.ballIco, "CoinIco"}}) {
+      auto& icon = scene.CreateObject(badge, &ball.transform());
+      icon.transform().localPosition = {0, 0, -0.19f};
+      icon.transform().localRotation = engine::Quat::AngleAxis(90, {1, 0, 0});  // the disc faces the camera
+      *field = &icon;
+    }
   }
   return ball;
 }

@@ -43,6 +43,7 @@ class MachineFlowTest : public testing_support::LevelSceneFixture, public ::test
 TEST_P(MachineFlowTest, BallsFlowThroughEveryPartAtFullSpeed) {
   const int level = GetParam();
   OpenEveryPart(level, 8);
+  store_->SetInt("firstGold", 1);  // no gold-ball tutorial stopping the machine for a tap
   StartLevel(1, level);
   ASSERT_NE(BallsSpawner::instance, nullptr);
   const int parts = LevelController::instance->currLevel->partsOpen;

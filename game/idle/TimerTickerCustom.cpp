@@ -1,0 +1,21 @@
+#include "game/idle/TimerTickerCustom.h"
+
+#include "engine/core/Log.h"
+#include "game/economy/CrossSceneData.h"
+#include "game/economy/SpentTime.h"
+
+#include <stdexcept>
+
+float TimerTickerCustom::GetDeltaTimeByKey() { return Lap(key); }
+
+float TimerTickerCustom::GetDeltaTime() { return Lap(CrossSceneData::Current().worldName + key); }
+
+float TimerTickerCustom::Lap(const std::string& stamp) {
+  try {
+    return static_cast<float>(SpentTime::GetSpentTime(stamp));
+  } catch (const std::invalid_argument&) {
+    engine::log::Warning("stored " + stamp + " is not a moment; its timer counts from now");
+    SpentTime::Reset(stamp);
+    return 0.0f;
+  }
+}
