@@ -92,6 +92,8 @@ void ScriptedPlayer::CollectGoldBalls(double realSeconds) {
 
 void ScriptedPlayer::ClaimStars() {
   ThreeGoldBallsController* stars = ThreeGoldBallsController::instance;
+  // The event button's tutorial waits for a tap on the button, which starts the event for free.
+  if (stars && stars->tutor) stars->ShowPopUp();
   if (!stars || !stars->canClaim || !stars->collectMenu || !stars->collectMenu->activeInHierarchy()) return;
   const bool firstTime = stars->firstBar && stars->firstBar->activeSelf();
   const bool claimShown = stars->claimRewardButtob && stars->claimRewardButtob->activeSelf();

@@ -6,7 +6,9 @@
 // revenue for the money.
 //
 // A greedy player also taps every gold ball a moment after it shows up and claims the stars of
-// a star ball plainly once the claim button is there; it plays on past the level-complete popup. `starsPerMinute` hands the player extra
+// a star ball plainly once the claim button is there, taps the gold-event button when its
+// tutorial asks for it, and plays on past the level-complete popup. It watches no rewarded
+// offers. `starsPerMinute` hands the player extra
 // stars through the star wallet, as rewards from outside the level would.
 #include <unordered_map>
 

@@ -1,14 +1,28 @@
 #include "game/bonuses/ThreeGoldBallsController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/balls/Ball.h"
+#include "game/balls/BallsSpawner.h"
 #include "game/balls/BallsSpeedSpawnController.h"
+#include "game/economy/CrossSceneData.h"
+#include "game/services/ABTestingController.h"
+#include "game/services/TreckEventsController.h"
+#include "game/ui/TutorController.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/economy/StringFormats.h"
 #include "game/services/AdsController.h"
 #include "game/ui/MenusQueueController.h"
 #include "game/ui/OptionalUi.h"
 #include "game/ui/PopupHiding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 using OptionalUi::SetText;
@@ -22,7 +36,159 @@ std::string StarsText(const BigInteger& stars) {
 }
 }  // namespace
 
+namespace {
+float Toward(float value, float target, float step) {
+  return value < target ? std::min(value + step, target) : std::max(value - step, target);
+}
+void ScaleToward(engine::GameObject* object, float target, float step) {
+  if (!object) return;
+  engine::Vec3& scale = object->transform().localScale;
+  scale = {Toward(scale.x, target, step), Toward(scale.y, target, step), Toward(scale.z, target, step)};
+}
+void Track(std::string_view name, bool start) {
+  if (TreckEventsController::instance) TreckEventsController::instance->TreckTutor(name, start);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- the event
+
+void ThreeGoldBallsController::Start() {
+  Show(tutorFinger, false);
+  if (ABTestingController::GoldenBallsMechanics() == 2) {
+    Show(moveObj, false);  // this player never sees the event
+    return;
+  }
+  StartCycle();
+}
+
+void ThreeGoldBallsController::StartCycle() { cycle_ = StartCoroutine(ButtonCycle()); }
+
+engine::Routine ThreeGoldBallsController::ButtonCycle() {
+  co_await engine::WaitForSecondsRealtime(first ? kFirstWaitSeconds : kLaterWaitSeconds);
+  first = false;
+  buttactive = true;
+  ++spTime;
+  const bool firstLevel = CrossSceneData::Current().lvl == 1;
+  if (firstLevel && spTime >= 2 && engine::Store().GetInt(kTutorKey, 0) == 0 && !TutorController::onTutor) {
+    // The tutorial: the machine waits until the player taps the button.
+    tutor = true;
+    Show(tutorFinger, true);
+    TutorController::onTutor = true;
+    if (BallsSpeedSpawnController::instance) BallsSpeedSpawnController::instance->StopSpeed();
+    Track("gold_balls_button", true);
+    co_await engine::WaitWhile{[this] { return tutor; }};
+  } else {
+    co_await engine::WaitForSecondsRealtime(kOfferSeconds);
+  }
+  buttactive = false;
+  cycle_ = {};
+  if (!active) StartCycle();  // an event that began meanwhile starts the next cycle itself
+}
+
+void ThreeGoldBallsController::LateUpdate() {
+  const float dt = engine::Time::unscaledDeltaTime();
+  if (moveObj && !TutorController::onTutor) {
+    if (auto* rect = moveObj->GetComponent<engine::RectTransform>()) {
+      if (ABTestingController::RewardedVideos() == 1) {
+        const engine::Vec2 to = targetPos - rect->anchoredPosition;
+        const float distance = std::sqrt(to.x * to.x + to.y * to.y);
+        const float step = kButtonSpeed * dt;
+        rect->anchoredPosition = distance <= step ? targetPos : rect->anchoredPosition + to * (step / distance);
+        if (rect->anchoredPosition == targetPos) SetTargetPos();
+      } else {
+        rect->anchoredPosition = abTestTransform;
+      }
+    }
+  }
+  if (buttonB) buttonB->interactable = buttactive;
+  ScaleToward(button, buttactive ? 1.0f : 0.0f, 2.0f * dt);
+  ScaleToward(cdBar, active ? 1.0f : 0.0f, 3.0f * dt);
+}
+
+void ThreeGoldBallsController::SetTargetPos() {
+  // A random point of the unit disc, stretched over the part of the screen the button roams.
+  float x = 0, y = 0;
+  do {
+    x = engine::Random::Range(-1.0f, 1.0f);
+    y = engine::Random::Range(-1.0f, 1.0f);
+  } while (x * x + y * y > 1.0f);
+  targetPos = {x * engine::Random::Range(100.0f, 600.0f), y * engine::Random::Range(100.0f, 700.0f)};
+}
+
+void ThreeGoldBallsController::ShowPopUp() {
+  if (tutor) {
+    Activate();
+    return;
+  }
+  Show(popupMenu, true);  // over everything, without waiting in the queue
+}
+
+void ThreeGoldBallsController::Activate() {
+  if (tutor) {
+    tutor = false;
+    if (BallsSpeedSpawnController::instance) BallsSpeedSpawnController::instance->ResumeSpeed();
+    Show(tutorFinger, false);
+    TutorController::onTutor = false;
+    StartEvent();
+    Track("gold_balls_button", false);
+  } else if (AdsController::instance) {
+    AdsController::instance->ShowRewsrded([this] { StartEvent(); }, "3_gold_balls");
+  } else {
+    StartEvent();
+  }
+  engine::Store().SetInt(kTutorKey, 1);
+}
+
+void ThreeGoldBallsController::StartEvent() {
+  if (active) return;  // one event at a time, so one cycle at a time
+  active = true;
+  buttactive = false;
+  Show(popupMenu, false);
+  if (cycle_) StopCoroutine(cycle_);
+  cycle_ = {};
+  if (BallsSpawner::instance) {
+    // A copy: each ball that turns gold leaves the spawner's list.
+    const std::vector<Ball*> balls = BallsSpawner::instance->activeBalls;
+    for (Ball* ball : balls) ball->TryToGold();
+  }
+  StartCoroutine(EventCountdown());
+}
+
+engine::Routine ThreeGoldBallsController::EventCountdown() {
+  co_await engine::WaitForSecondsRealtime(0.2f);
+  Show(cdBar, true);
+  float left = duration;
+  while (left > 0) {
+    const float dt = engine::Time::unscaledDeltaTime();
+    // A long frame (the game was away) or a tutorial does not eat the event.
+    if (dt < 1.0f && !TutorController::onTutor) left -= dt;
+    if (fillImg) fillImg->SetFillAmount(duration > 0 ? std::max(left, 0.0f) / duration : 0.0f);
+    SetText(cdText, std::to_string(static_cast<int>(std::max(left, 0.0f))));
+    co_await engine::NextFrame();
+  }
+  active = false;
+  StartCycle();
+}
+
+void ThreeGoldBallsController::DisablePopUp() { StartCoroutine(HideOffer()); }
+
+engine::Routine ThreeGoldBallsController::HideOffer() {
+  co_await PopupHiding::PlayHide(popupAnims);
+  Show(popupMenu, false);
+}
+
+// ---------------------------------------------------------------- the star reward popup
+
 void ThreeGoldBallsController::OnCloned(const engine::CloneMap& map) {
+  map.Remap(moveObj);
+  map.Remap(button);
+  map.Remap(buttonB);
+  map.Remap(tutorFinger);
+  map.Remap(cdBar);
+  map.Remap(fillImg);
+  map.Remap(cdText);
+  map.Remap(popupMenu);
+  map.Remap(popupAnims);
   map.Remap(collectMenu);
   map.Remap(claimAnims);
   map.Remap(rewardText);

@@ -285,6 +285,33 @@ void OfflinePopup(engine::Scene& scene, engine::GameObject& canvas, OfflineEarni
 
 // The popup a star ball opens: the usual layout (stars, reward button, a plain claim that comes
 // after a moment) and the first-time one (the tripled stars behind the plain claim).
+// The drifting button that offers the three-gold-balls event, its offer and its countdown bar.
+void GoldEvent(engine::Scene& scene, engine::GameObject& canvas, ThreeGoldBallsController& event) {
+  auto& carrier = Child(scene, canvas, "GoldEventCarrier");
+  event.moveObj = &carrier;
+  auto& button = Child(scene, carrier, "Button");
+  button.transform().localScale = {0, 0, 0};  // grows in when offered
+  event.button = &button;
+  event.buttonB = &button.AddComponent<engine::Button>();
+  event.buttonB->onClick.Subscribe([&event] { event.ShowPopUp(); });
+  event.tutorFinger = &Child(scene, carrier, "Finger");
+  auto& bar = Child(scene, canvas, "GoldEventBar");
+  bar.SetActive(false);
+  bar.transform().localScale = {0, 0, 0};
+  event.cdBar = &bar;
+  event.fillImg = &Picture(scene, bar, "Fill", "level_fill");
+  event.cdText = &Label(scene, bar, "Seconds");
+  auto& offer = Child(scene, canvas, "GoldEventOffer");
+  offer.SetActive(false);
+  event.popupMenu = &offer;
+  event.popupAnims = &offer.AddComponent<engine::Animator>();
+  event.popupAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  event.popupAnims->entryState = "show";
+  Label(scene, offer, "Title");
+  Child(scene, offer, "Start").AddComponent<engine::Button>().onClick.Subscribe([&event] { event.Activate(); });
+  Child(scene, offer, "Close").AddComponent<engine::Button>().onClick.Subscribe([&event] { event.DisablePopUp(); });
+}
+
 void StarRewardPopup(engine::Scene& scene, engine::GameObject& canvas, ThreeGoldBallsController& stars) {
   auto& menu = Child(scene, canvas, "StarRewardMenu");
   menu.SetActive(false);
@@ -349,7 +376,10 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   BoostsPopup(scene, canvas, systems.AddComponent<BoostsAndPrestigeController>());
   UpgradeMenu(scene, canvas, systems.AddComponent<MecUpgradeController>(), gemsLabel);
   if (offline) OfflinePopup(scene, canvas, *offline);
-  if (auto* stars = systemsObject.GetComponent<ThreeGoldBallsController>()) StarRewardPopup(scene, canvas, *stars);
+  if (auto* stars = systemsObject.GetComponent<ThreeGoldBallsController>()) {
+    GoldEvent(scene, canvas, *stars);
+    StarRewardPopup(scene, canvas, *stars);
+  }
   FloatingTexts(scene, canvas);
   HudLayout::Apply(scene, canvas);
 }

@@ -14,10 +14,14 @@ class ABTestingController : public engine::Behaviour<ABTestingController> {
 
   std::int64_t is_tutorial_to_show = 1;  // 1 lets the first-level tutorial steps run
   std::int64_t economy_type = 1;         // 2 selects the alternative money to complete a level
+  std::int64_t rewarded_videos = 1;      // 1 makes the reward offer buttons move about
+  std::int64_t golden_balls_mechanics = 1;  // 2 switches the three-gold-balls event off
 
   // The live values, or the defaults when no controller exists (a level scene run on its own).
   static std::int64_t TutorialToShow() { return instance ? instance->is_tutorial_to_show : 1; }
   static std::int64_t EconomyType() { return instance ? instance->economy_type : 1; }
+  static std::int64_t RewardedVideos() { return instance ? instance->rewarded_videos : 1; }
+  static std::int64_t GoldenBallsMechanics() { return instance ? instance->golden_balls_mechanics : 1; }
 
   void Awake() override;
   void OnDestroy() override;

@@ -5,6 +5,7 @@
 #include "game/balls/BallsSpawner.h"
 #include "game/balls/HallDropParticlesSpawner.h"
 #include "game/bonuses/BoostsController.h"
+#include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/machine/LevelController.h"
 #include "game/machine/UpgradeButton.h"
@@ -40,7 +41,9 @@ TEST_P(BallPathTest, ABallPaysEveryOpenCollectorItReachesTimesTheMultiplier) {
   StartLevel();
   ASSERT_NE(BallsSpawner::instance, nullptr);
   BoostsController::instance->x2Active = GetParam().doubleMoney;
-  // Coin gold balls would leave the flow; a fixed seed keeps this ball plain all the way.
+  // Coin gold balls would leave the flow; a fixed seed keeps this ball plain all the way, with
+  // nothing else drawing from the random source meanwhile (the event button's wandering).
+  ThreeGoldBallsController::instance->SetEnabled(false);
   engine::Random::Seed(7);
   const BigInteger before = MoneyController::instance->money;
   ReleaseOneBall();

@@ -43,7 +43,9 @@ class MachineFlowTest : public testing_support::LevelSceneFixture, public ::test
 TEST_P(MachineFlowTest, BallsFlowThroughEveryPartAtFullSpeed) {
   const int level = GetParam();
   OpenEveryPart(level, 8);
-  store_->SetInt("firstGold", 1);  // no gold-ball tutorial stopping the machine for a tap
+  // No gold-ball tutorials stopping the machine for a tap.
+  store_->SetInt("firstGold", 1);
+  store_->SetInt("goldAdTutor", 1);
   StartLevel(1, level);
   ASSERT_NE(BallsSpawner::instance, nullptr);
   const int parts = LevelController::instance->currLevel->partsOpen;
