@@ -83,7 +83,10 @@ void ScriptedPlayer::CollectGoldBalls(double realSeconds) {
     seen[ball] = (before == goldSeenFor_.end() ? 0.0 : before->second) + realSeconds;
   }
   goldSeenFor_.swap(seen);
-  for (auto& [ball, shownFor] : goldSeenFor_) {
+  // In the scene's order, not the map's: the order of taps decides which pooled ball comes back
+  // first, and a run must replay exactly.
+  for (BallBonus* ball : balls) {
+    double& shownFor = goldSeenFor_[ball];
     if (shownFor < options_.goldReactionSeconds) continue;
     ball->Click();  // out of play at once; the next frame no longer lists it
     shownFor = 0;

@@ -25,6 +25,7 @@
 #include "game/machine/UpgradeButton.h"
 #include "game/machine/UphgradeButtonsController.h"
 #include "game/navigation/HudLayout.h"
+#include "game/navigation/MultisceneController.h"
 
 #include <string>
 
@@ -286,6 +287,20 @@ void OfflinePopup(engine::Scene& scene, engine::GameObject& canvas, OfflineEarni
 // The popup a star ball opens: the usual layout (stars, reward button, a plain claim that comes
 // after a moment) and the first-time one (the tripled stars behind the plain claim).
 // The drifting button that offers the three-gold-balls event, its offer and its countdown bar.
+// The arrows to the neighbouring levels, and the blocker that swallows touches while switching.
+void LevelArrows(engine::Scene& scene, engine::GameObject& canvas, MultisceneController& levels) {
+  auto& left = Child(scene, canvas, "LevelLeft");
+  left.AddComponent<engine::Button>().onClick.Subscribe([&levels] { levels.MinusScene(); });
+  levels.leftImg = &Picture(scene, left, "Arrow", "button_round");
+  auto& right = Child(scene, canvas, "LevelRight");
+  right.AddComponent<engine::Button>().onClick.Subscribe([&levels] { levels.AddScene(); });
+  levels.rightImg = &Picture(scene, right, "Arrow", "button_round");
+  auto& blocker = Child(scene, canvas, "SwitchBlocker");
+  blocker.SetActive(false);
+  blocker.AddComponent<engine::Image>().color = {0, 0, 0, 0};
+  levels.topRaycaster = &blocker;
+}
+
 void GoldEvent(engine::Scene& scene, engine::GameObject& canvas, ThreeGoldBallsController& event) {
   auto& carrier = Child(scene, canvas, "GoldEventCarrier");
   event.moveObj = &carrier;
@@ -376,6 +391,7 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   BoostsPopup(scene, canvas, systems.AddComponent<BoostsAndPrestigeController>());
   UpgradeMenu(scene, canvas, systems.AddComponent<MecUpgradeController>(), gemsLabel);
   if (offline) OfflinePopup(scene, canvas, *offline);
+  if (auto* levels = systemsObject.GetComponent<MultisceneController>()) LevelArrows(scene, canvas, *levels);
   if (auto* stars = systemsObject.GetComponent<ThreeGoldBallsController>()) {
     GoldEvent(scene, canvas, *stars);
     StarRewardPopup(scene, canvas, *stars);

@@ -24,6 +24,7 @@
 #include "game/idle/TimerTickerCustom.h"
 #include "game/machine/LevelController.h"
 #include "game/navigation/HudBuilder.h"
+#include "game/navigation/MultisceneController.h"
 #include "game/navigation/LevelLooks.h"
 #include "game/navigation/LevelsBuilder.h"
 #include "game/scene_helpers/ClickRaycast.h"
@@ -84,6 +85,7 @@ engine::GameObject& Systems(engine::Scene& scene) {
   systems.AddComponent<ThreeGoldBallsController>();
   systems.AddComponent<CameraMover>();
   systems.AddComponent<ClickRaycast>();
+  systems.AddComponent<MultisceneController>();
   return systems;
 }
 
