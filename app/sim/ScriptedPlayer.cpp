@@ -3,6 +3,7 @@
 #include "game/balls/BallsSpawner.h"
 #include "game/balls/BallsSpeedSpawnController.h"
 #include "game/bonuses/BallBonus.h"
+#include "game/bonuses/DreamControler.h"
 #include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
@@ -59,6 +60,7 @@ void ScriptedPlayer::Tap(double realSeconds) {
   tapDebt_ += realSeconds * options_.tapsPerSecond;
   while (tapDebt_ >= 1) {
     BallsSpeedSpawnController::instance->ClickIncrease();
+    if (DreamControler::instance) DreamControler::instance->timer = 0;  // a touch keeps it awake
     tapDebt_ -= 1;
   }
 }

@@ -10,6 +10,8 @@
 #include "game/balls/DropUIItem.h"
 #include "game/balls/UIDropMoneySpawner.h"
 #include "game/bonuses/BoostsAndPrestigeController.h"
+#include "game/bonuses/BoostsController.h"
+#include "game/bonuses/DreamControler.h"
 #include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
@@ -350,7 +352,34 @@ void StarRewardPopup(engine::Scene& scene, engine::GameObject& canvas, ThreeGold
   Child(scene, first, "Claim").AddComponent<engine::Button>().onClick.Subscribe([&stars] { stars.Claim(); });
 }
 
-void BoostsPopup(engine::Scene& scene, engine::GameObject& canvas, BoostsAndPrestigeController& boosts) {
+// The double-money bank on the boosts page, and the multiplier on the level screen's button.
+void DoubleMoney(engine::Scene& scene, engine::GameObject& button, engine::GameObject& menu, BoostsController& x2) {
+  x2.xText = &Label(scene, button, "Multiplier");
+  x2.x3ActiveBar = &Child(scene, menu, "Triple");
+  Label(scene, *x2.x3ActiveBar, "Text");
+  x2.x2ActiveBar = &Child(scene, menu, "DoubleRunning");
+  x2.timerTexts.push_back(&Label(scene, *x2.x2ActiveBar, "TimeLeft"));
+  auto& reward = Child(scene, menu, "DoubleReward");
+  reward.AddComponent<engine::Button>().onClick.Subscribe([&x2] { x2.IncreaseTimer(); });
+  x2.x2AdButt = &reward;
+  x2.singleBar = &Child(scene, menu, "SingleFooter");
+  x2.totalBar = &Child(scene, menu, "FullFooter");
+}
+
+// The cover of the idle screen: a tap anywhere ends the dream.
+void DreamCover(engine::Scene& scene, engine::GameObject& canvas, DreamControler& dream) {
+  auto& cover = Child(scene, canvas, "DreamCover");
+  cover.SetActive(false);
+  cover.AddComponent<engine::Button>().onClick.Subscribe([&dream] { dream.DisableBar(); });
+  dream.bar = &cover;
+  dream.barAnims = &cover.AddComponent<engine::Animator>();
+  dream.barAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  dream.barAnims->entryState = "show";
+  Label(scene, cover, "Text");
+}
+
+void BoostsPopup(engine::Scene& scene, engine::GameObject& canvas, BoostsAndPrestigeController& boosts,
+                 BoostsController* x2) {
   auto& button = Child(scene, canvas, "BoostsButton");
   button.AddComponent<engine::Button>().onClick.Subscribe([&boosts] { boosts.EnableMenu(); });
   auto& menu = Child(scene, canvas, "BoostsMenu");
@@ -363,6 +392,7 @@ void BoostsPopup(engine::Scene& scene, engine::GameObject& canvas, BoostsAndPres
     boosts.icos[i] = &Picture(scene, menu, "LevelIcon" + std::to_string(i + 1));
   }
   Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&boosts] { boosts.DisableMenu(); });
+  if (x2) DoubleMoney(scene, button, menu, *x2);
 }
 }  // namespace
 
@@ -388,7 +418,8 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   for (int i = 0; i < kStripButtons; ++i) StripButton(scene, strip, i, i == 0);
   auto& systems = Child(scene, canvas, "Controls");
   SpeedGauge(scene, canvas, systems.AddComponent<BallsSpeedSpawnController>());
-  BoostsPopup(scene, canvas, systems.AddComponent<BoostsAndPrestigeController>());
+  BoostsPopup(scene, canvas, systems.AddComponent<BoostsAndPrestigeController>(),
+              systemsObject.GetComponent<BoostsController>());
   UpgradeMenu(scene, canvas, systems.AddComponent<MecUpgradeController>(), gemsLabel);
   if (offline) OfflinePopup(scene, canvas, *offline);
   if (auto* levels = systemsObject.GetComponent<MultisceneController>()) LevelArrows(scene, canvas, *levels);
@@ -397,6 +428,8 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
     StarRewardPopup(scene, canvas, *stars);
   }
   FloatingTexts(scene, canvas);
+  // Last, so that the cover lies over everything else of the screen.
+  if (auto* dream = systemsObject.GetComponent<DreamControler>()) DreamCover(scene, canvas, *dream);
   HudLayout::Apply(scene, canvas);
 }
 

@@ -50,6 +50,24 @@ WalletSettings ReadWalletSettings() {
   return settings;
 }
 
+// How long a reward fills the double-money bank, how full it may get before the reward is no
+// longer offered, and how long the game waits without a touch before it dreams.
+struct BoostSettings {
+  float x2PlusSeconds = 1800;
+  float x2MaxSeconds = 14400;
+  float dreamSeconds = 120;
+};
+
+BoostSettings ReadBoostSettings() {
+  BoostSettings settings;
+  const auto data = engine::content::LoadJson("boosts.json");
+  if (!data) return settings;
+  settings.x2PlusSeconds = data->value("x2PlusSeconds", settings.x2PlusSeconds);
+  settings.x2MaxSeconds = data->value("x2MaxSeconds", settings.x2MaxSeconds);
+  settings.dreamSeconds = data->value("dreamSeconds", settings.dreamSeconds);
+  return settings;
+}
+
 // What the chosen level's data file says about its balls and its progress bar.
 struct LevelSettings {
   float respawnDelay = 1.0f;
@@ -71,8 +89,14 @@ engine::GameObject& Systems(engine::Scene& scene) {
   auto& systems = scene.CreateObject("Systems");
   systems.AddComponent<MenusQueueController>();
   systems.AddComponent<TutorController>();
-  systems.AddComponent<DreamControler>();
-  systems.AddComponent<BoostsController>();
+  const BoostSettings boostSettings = ReadBoostSettings();
+  systems.AddComponent<DreamControler>().seconds = boostSettings.dreamSeconds;
+  auto& boosts = systems.AddComponent<BoostsController>();
+  boosts.plusSeconds = boostSettings.x2PlusSeconds;
+  boosts.maxSeconds = boostSettings.x2MaxSeconds;
+  auto& x2Timer = systems.AddComponent<TimerTickerCustom>();
+  x2Timer.key = "x2Stamp";
+  boosts.x2Timer = &x2Timer;
   systems.AddComponent<PrestigeController>();
   // In this order: the income table, then the time away, then what it pays.
   systems.AddComponent<OnlineRevenueController>();

@@ -49,5 +49,5 @@ engine::Routine MultisceneController::Switch(SwitchDir dir) {
   switched = true;
   // The level scene is built from its data files in a few milliseconds, so it is loaded here
   // rather than kept ready in the background from the scene's start.
-  engine::World::current()->LoadSceneNow(GameScenes::kLevelScene);
+  engine::World::current()->LoadScene(GameScenes::kLevelScene);  // at the end of this frame
 }

@@ -40,7 +40,10 @@ TEST_P(BallPathTest, ABallPaysEveryOpenCollectorItReachesTimesTheMultiplier) {
   OpenParts(GetParam().partsOpen);
   StartLevel();
   ASSERT_NE(BallsSpawner::instance, nullptr);
-  BoostsController::instance->x2Active = GetParam().doubleMoney;
+  if (GetParam().doubleMoney) {
+    BoostsController::instance->IncreaseTimer();  // the double-money bank fills
+    BoostsController::instance->x2Active = true;
+  }
   // Coin gold balls would leave the flow; a fixed seed keeps this ball plain all the way, with
   // nothing else drawing from the random source meanwhile (the event button's wandering).
   ThreeGoldBallsController::instance->SetEnabled(false);

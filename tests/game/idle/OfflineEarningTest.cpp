@@ -122,6 +122,7 @@ TEST_F(OfflineEarningTest, ReturnsFromTheBackgroundArePaidOneAtATime) {
   Seconds(1);
   // The stamp followed the present meanwhile: the next return pays only its own time, now
   // with the double-money boost running.
+  BoostsController::instance->IncreaseTimer();  // the double-money bank fills
   BoostsController::instance->x2Active = true;
   const std::string passive = store_->GetString("1passive");
   goAway(120);

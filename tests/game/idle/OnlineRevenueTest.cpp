@@ -89,6 +89,7 @@ TEST_F(OnlineRevenueTest, IncomePerSecondIsAThirdOfACycleTimesTheMultiplier) {
   online->totalRevenue = BigInteger(30000);
   online->SetRevPerMinText();
   EXPECT_EQ(online->revenuePerSecText->text, "300/s");
+  BoostsController::instance->IncreaseTimer();  // the double-money bank fills
   BoostsController::instance->x2Active = true;
   Seconds(0.6);  // the display refreshes twice a second
   EXPECT_EQ(online->revenuePerSecText->text, "600/s");
