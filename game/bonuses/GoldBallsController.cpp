@@ -3,6 +3,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Routine.h"
 #include "game/economy/CrossSceneData.h"
+#include "game/bonuses/StarsCDMenuController.h"
 #include "game/services/AdsController.h"
 
 #include <algorithm>
@@ -43,6 +44,11 @@ void GoldBallsController::CollectBall() {
   const float length = engine::Store().GetFloat(GoldCDKey(World()), basicCD) + plusCD;
   engine::Store().SetFloat(GoldCDKey(World()), length);
   currCD() = length;
+  ReportCountdown();
+}
+
+void GoldBallsController::ReportCountdown() {
+  if (StarsCDMenuController::instance) StarsCDMenuController::instance->SetCurrCDTimer(currCD());
 }
 
 void GoldBallsController::FailBall() {
@@ -56,7 +62,13 @@ void GoldBallsController::FailBall() {
 }
 
 void GoldBallsController::AdReset() {
-  auto reward = [this] { adBalls += 2; };
+  auto reward = [this] {
+    adBalls += 2;
+    if (StarsCDMenuController* menu = StarsCDMenuController::instance) {
+      menu->DisableMenu();
+      menu->ResetTimer();  // the reward button's own cooldown starts again
+    }
+  };
   if (AdsController::instance) {
     AdsController::instance->ShowRewsrded(reward, "balls_spawn");
   } else {
@@ -72,7 +84,10 @@ void GoldBallsController::ResetCDs() {
   StoreCurrCD();
 }
 
-void GoldBallsController::StoreCurrCD() { engine::Store().SetFloat(CurrGoldCDKey(World()), currCD()); }
+void GoldBallsController::StoreCurrCD() {
+  engine::Store().SetFloat(CurrGoldCDKey(World()), currCD());
+  ReportCountdown();
+}
 
 engine::Routine GoldBallsController::Countdown() {
   co_await engine::WaitForSecondsRealtime(kFirstCheckSeconds);
@@ -84,6 +99,7 @@ engine::Routine GoldBallsController::Countdown() {
     if (resetTimer) currResetCD -= resetTimer->GetDeltaTimeByKey();
     engine::Store().SetFloat(kResetKey, currResetCD);
     if (currResetCD <= 0) ResetCDs();
+    if (StarsCDMenuController::instance) StarsCDMenuController::instance->SetResetCDText(currResetCD);
     co_await engine::WaitForSecondsRealtime(kTickSeconds);
   }
 }

@@ -5,8 +5,7 @@
 // 15 s after a lost one. Two hours of wall-clock time (the game closed included) undo the
 // growth. Balls granted by the reward button come on top of the countdown.
 //
-// The star cooldown menu that shows these countdowns comes with the star menus; until then the
-// countdowns are only kept.
+// The star menu (StarsCDMenuController) shows both countdowns.
 #include "engine/core/Component.h"
 #include "game/idle/TimerTickerCustom.h"
 
@@ -59,6 +58,7 @@ class GoldBallsController : public engine::Behaviour<GoldBallsController> {
  private:
   engine::Routine Countdown();
   void StoreCurrCD();
+  void ReportCountdown();
   int World() const { return world_; }
 
   int world_ = 1;  // the island the keys belong to

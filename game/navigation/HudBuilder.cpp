@@ -12,12 +12,15 @@
 #include "game/bonuses/BoostsAndPrestigeController.h"
 #include "game/bonuses/BoostsController.h"
 #include "game/bonuses/DreamControler.h"
+#include "game/bonuses/GoldBallsController.h"
+#include "game/bonuses/StarsCDMenuController.h"
 #include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/idle/OfflineEarningController.h"
 #include "game/idle/OnlineRevenueController.h"
 #include "game/economy/StarBar.h"
+#include "game/economy/StarUpgradeBar.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/machine/AutoPressButton.h"
 #include "game/machine/BuyParticle.h"
@@ -28,12 +31,14 @@
 #include "game/machine/UphgradeButtonsController.h"
 #include "game/navigation/HudLayout.h"
 #include "game/navigation/MultisceneController.h"
+#include "game/ui/timer.h"
 
 #include <string>
 
 namespace HudBuilder {
 namespace {
 constexpr int kStripButtons = 8;
+constexpr int kTwoBallsCooldownSeconds = 30 * 60;  // between two grants of two star balls
 
 engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name) {
   return scene.CreateObject(name, &parent.transform());
@@ -59,7 +64,7 @@ void Flight(DropUIItem& item, DropUIItem::Type type) {
   item.flyTime = {0.8f, 1.1f};
 }
 
-void StarBarRows(engine::Scene& scene, engine::GameObject& topBar, StarsBarControlle& stars) {
+engine::GameObject& StarBarRows(engine::Scene& scene, engine::GameObject& topBar, StarsBarControlle& stars) {
   auto& bar = Child(scene, topBar, "StarBar");
   stars.barParent = &bar.transform();
   stars.barAnims = &bar.AddComponent<engine::Animator>();
@@ -78,6 +83,7 @@ void StarBarRows(engine::Scene& scene, engine::GameObject& topBar, StarsBarContr
   stars.gemSpawnTransform = &Child(scene, topBar, "StarsFrom").transform();
   stars.gemSpawnRadius = 40;
   stars.gemTransform = &bar.transform();
+  return bar;
 }
 
 void ProgressBar(engine::Scene& scene, engine::GameObject& canvas, int segments) {
@@ -366,6 +372,66 @@ void DoubleMoney(engine::Scene& scene, engine::GameObject& button, engine::GameO
   x2.totalBar = &Child(scene, menu, "FullFooter");
 }
 
+// One currency's star upgrade panel: stars per ball, the coin upgrade and the gem pack.
+void StarUpgradePanel(engine::Scene& scene, engine::GameObject& parent, int currency) {
+  auto& object = Child(scene, parent, "Currency" + std::to_string(currency));
+  auto& panel = object.AddComponent<StarUpgradeBar>();
+  panel.currencyId = currency;
+  panel.aBgSprite = engine::Sprites::Get("button_upgrade");
+  panel.dBgSprite = engine::Sprites::Get("button_upgrade_off");
+  panel.headerText = &Label(scene, object, "PerBall");
+  auto& coins = Child(scene, object, "Coins");
+  panel.coinsButton = &coins.AddComponent<engine::Button>();
+  panel.coinsButton->onClick.Subscribe([&panel] { panel.BuyByCoins(true); });
+  panel.bgCoinsImg = &coins.AddComponent<engine::Image>();
+  panel.coinsHeaderText = &Label(scene, coins, "PerBall");
+  panel.coinsPlusStarsText = &Label(scene, coins, "Gain");
+  panel.coinsPriceText = &Label(scene, coins, "Price");
+  auto& gems = Child(scene, object, "Gems");
+  panel.gemsButton = &gems.AddComponent<engine::Button>();
+  panel.gemsButton->onClick.Subscribe([&panel] { panel.BuyByGems(); });
+  panel.bgGemsImg = &gems.AddComponent<engine::Image>();
+  panel.gemsPlusStarsText = &Label(scene, gems, "Pack");
+  panel.gemsPriceText = &Label(scene, gems, "Price");
+}
+
+// The star menu: the star-ball countdowns, two extra star balls behind a reward button with its
+// own cooldown per island, and the star upgrade panel of the island's currency. A tap on the
+// star bar opens it.
+void StarMenu(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject& starBar, StarsCDMenuController& stars,
+              GoldBallsController* gold) {
+  starBar.AddComponent<engine::Button>().onClick.Subscribe([&stars] { stars.EnableMenu(); });
+  auto& menu = Child(scene, canvas, "StarMenu");
+  menu.SetActive(false);
+  stars.menu = &menu;
+  stars.menuAnims = &menu.AddComponent<engine::Animator>();
+  stars.menuAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  stars.menuAnims->entryState = "show";
+  Label(scene, menu, "Title");
+  Label(scene, menu, "NextLabel");
+  stars.currCDTimerText = &Label(scene, menu, "Next");
+  Label(scene, menu, "ResetLabel");
+  stars.resetCDText = &Label(scene, menu, "Reset");
+  auto& reward = Child(scene, menu, "TwoBalls");
+  stars.button = &reward.AddComponent<engine::Button>();
+  if (gold) stars.button->onClick.Subscribe([gold] { gold->AdReset(); });
+  stars.active = &Child(scene, reward, "Offer");
+  stars.timerObj = &Child(scene, reward, "Cooldown");
+  for (int island = 1; island <= 4; ++island) {
+    auto& object = Child(scene, *stars.timerObj, "Island" + std::to_string(island));
+    auto& cooldown = object.AddComponent<timer>();
+    cooldown.keyName = "twoBallsTimer" + std::to_string(island);
+    cooldown.maxSeconds = kTwoBallsCooldownSeconds;
+    cooldown.activeOnCreate = true;  // the first two balls are offered at once
+    cooldown.timerText = &object.AddComponent<engine::Text>();
+    stars.twoBallsTimers.push_back(&cooldown);
+  }
+  auto& panels = Child(scene, menu, "Upgrades");
+  stars.upgradeBarsTransform = &panels.transform();
+  for (int currency = 0; currency < 4; ++currency) StarUpgradePanel(scene, panels, currency);
+  Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&stars] { stars.DisableMenu(); });
+}
+
 // The cover of the idle screen: a tap anywhere ends the dream.
 void DreamCover(engine::Scene& scene, engine::GameObject& canvas, DreamControler& dream) {
   auto& cover = Child(scene, canvas, "DreamCover");
@@ -411,7 +477,8 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
     gems->gemsText = &Label(scene, topBar, "Gems");
     gemsLabel = &gems->gemsText->transform();
   }
-  if (auto* stars = walletsObject.GetComponent<StarsBarControlle>()) StarBarRows(scene, topBar, *stars);
+  engine::GameObject* starBar = nullptr;
+  if (auto* stars = walletsObject.GetComponent<StarsBarControlle>()) starBar = &StarBarRows(scene, topBar, *stars);
   ProgressBar(scene, canvas, progressSegments);
   auto& strip = Child(scene, canvas, "Strip");
   strip.AddComponent<UphgradeButtonsController>();
@@ -423,6 +490,9 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   UpgradeMenu(scene, canvas, systems.AddComponent<MecUpgradeController>(), gemsLabel);
   if (offline) OfflinePopup(scene, canvas, *offline);
   if (auto* levels = systemsObject.GetComponent<MultisceneController>()) LevelArrows(scene, canvas, *levels);
+  if (auto* starMenu = systemsObject.GetComponent<StarsCDMenuController>(); starMenu && starBar) {
+    StarMenu(scene, canvas, *starBar, *starMenu, systemsObject.GetComponent<GoldBallsController>());
+  }
   if (auto* stars = systemsObject.GetComponent<ThreeGoldBallsController>()) {
     GoldEvent(scene, canvas, *stars);
     StarRewardPopup(scene, canvas, *stars);

@@ -13,6 +13,7 @@
 #include "game/bonuses/GoldBallsController.h"
 #include "game/bonuses/PrestigeController.h"
 #include "game/bonuses/ThreeGoldBallsController.h"
+#include "game/bonuses/StarsCDMenuController.h"
 #include "game/camera/CameraMover.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/economy/GemsController.h"
@@ -110,6 +111,7 @@ engine::GameObject& Systems(engine::Scene& scene) {
   systems.AddComponent<CameraMover>();
   systems.AddComponent<ClickRaycast>();
   systems.AddComponent<MultisceneController>();
+  systems.AddComponent<StarsCDMenuController>();
   return systems;
 }
 

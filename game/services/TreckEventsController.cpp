@@ -41,6 +41,11 @@ void TreckEventsController::Treck_Upgrade_Chain(std::string upgrade_block, std::
          {"price", std::move(price)}}});
 }
 
+void TreckEventsController::TreckItem_Purchase(std::string itemName, std::string currency, std::string price) {
+  Send({"item_purchase",
+        {{"item_name", std::move(itemName)}, {"currency", std::move(currency)}, {"price", std::move(price)}}});
+}
+
 void TreckEventsController::Send(TrackedEvent event) {
   engine::log::Info("         TRACKING EVENT - " + event.name);
   if (!eventsFile.empty() && !fileFailed_) AppendToFile(event);

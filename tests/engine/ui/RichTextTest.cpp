@@ -85,14 +85,16 @@ TEST(SpriteSheetTest, TheTableListsNamesInOrderAndBlanksTheRest) {
   EXPECT_TRUE(engine::SpriteSheet::ParseNames(nlohmann::json::array()).empty());
 }
 
-TEST(SpriteSheetTest, TheGameNumbersCoinsThenTheirStars) {
-  // content/ui/sprite_sheet.json: currency N's coin is N and its star N + 4.
+TEST(SpriteSheetTest, TheGameNumbersCoinsThenTheirStarsThenTheGem) {
+  // content/ui/sprite_sheet.json: currency N's coin is N, its star N + 4, the gem 8.
   ASSERT_NE(engine::SpriteSheet::Icon(0), nullptr);
   EXPECT_EQ(engine::SpriteSheet::Icon(0)->name, "coin_coins");
   EXPECT_EQ(engine::SpriteSheet::Icon(3)->name, "coin_embers");
   EXPECT_EQ(engine::SpriteSheet::Icon(4)->name, "star_coins");
   EXPECT_EQ(engine::SpriteSheet::Icon(7)->name, "star_embers");
-  EXPECT_EQ(engine::SpriteSheet::Icon(8), nullptr);
+  ASSERT_NE(engine::SpriteSheet::Icon(8), nullptr);
+  EXPECT_EQ(engine::SpriteSheet::Icon(8)->name, "gem");
+  EXPECT_EQ(engine::SpriteSheet::Icon(9), nullptr);
   EXPECT_EQ(engine::SpriteSheet::Icon(-1), nullptr);
 }
 

@@ -1,0 +1,58 @@
+#include "game/ui/timer.h"
+
+#include "engine/store/KeyValueStore.h"
+#include "game/economy/TimerTool.h"
+#include "game/ui/OptionalUi.h"
+
+#include <cstdio>
+
+void timer::Start() {
+  OptionalUi::Show(completeObj, false);
+  StartRefresh();
+}
+
+void timer::StartRefresh() {
+  if (loop_) StopCoroutine(loop_);
+  loop_ = StartCoroutine(RefreshLoop());
+}
+
+engine::Routine timer::RefreshLoop() {
+  while (Refresh()) co_await engine::WaitForSeconds(kRefreshSeconds);
+  loop_ = {};
+}
+
+bool timer::Refresh() {
+  currSecs = static_cast<int>(TimerTools::TimerTool::getSpentTime(keyName, maxSeconds));
+  const bool finished = currSecs <= 0;
+  std::string text = completeText;
+  if (!finished || completeText.empty()) {
+    char buffer[32];
+    const int h = currSecs / 3600, m = currSecs / 60 % 60, s = currSecs % 60;
+    if (currSecs >= 3600) {
+      std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", h, m, s);
+    } else {
+      std::snprintf(buffer, sizeof buffer, "%02d:%02d", currSecs / 60, s);
+    }
+    text = buffer;
+  }
+  OptionalUi::SetText(timerText, text);
+  OnTick.Invoke();
+  if (!finished) return true;
+  if (timerText) {
+    if (emptyCompleteText) timerText->text.clear();
+    OptionalUi::Show(completeObj, true);
+  }
+  return false;
+}
+
+bool timer::complete() const {
+  if (activeOnCreate && engine::Store().GetInt(FirstResetKey(), 0) == 0) return true;
+  return currSecs <= 0;
+}
+
+void timer::ResetTimer() {
+  engine::Store().SetInt(FirstResetKey(), 1);
+  TimerTools::TimerTool::resetTime(keyName);
+  OptionalUi::Show(completeObj, false);
+  StartRefresh();  // refreshes at once
+}
