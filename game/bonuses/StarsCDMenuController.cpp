@@ -36,7 +36,8 @@ void StarsCDMenuController::Start() {
     if (!twoBallsTimers[i]) continue;
     const bool current = static_cast<int>(i) + 1 == world;
     twoBallsTimers[i]->SetEnabled(current);
-    twoBallsTimers[i]->gameObject().SetActive(current);  // and its countdown text with it
+    // Its countdown text with it.
+    if (twoBallsTimers[i]->timerText) twoBallsTimers[i]->timerText->gameObject().SetActive(current);
   }
   StartCoroutine(CheckLoop());
 }

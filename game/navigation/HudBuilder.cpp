@@ -417,13 +417,14 @@ void StarMenu(engine::Scene& scene, engine::GameObject& canvas, engine::GameObje
   if (gold) stars.button->onClick.Subscribe([gold] { gold->AdReset(); });
   stars.active = &Child(scene, reward, "Offer");
   stars.timerObj = &Child(scene, reward, "Cooldown");
+  // The countdowns run while the menu is closed too: they live beside it, their texts in it.
+  auto& timers = Child(scene, canvas, "StarMenuTimers");
   for (int island = 1; island <= 4; ++island) {
-    auto& object = Child(scene, *stars.timerObj, "Island" + std::to_string(island));
-    auto& cooldown = object.AddComponent<timer>();
+    auto& cooldown = Child(scene, timers, "Island" + std::to_string(island)).AddComponent<timer>();
     cooldown.keyName = "twoBallsTimer" + std::to_string(island);
     cooldown.maxSeconds = kTwoBallsCooldownSeconds;
     cooldown.activeOnCreate = true;  // the first two balls are offered at once
-    cooldown.timerText = &object.AddComponent<engine::Text>();
+    cooldown.timerText = &Label(scene, *stars.timerObj, "Island" + std::to_string(island));
     stars.twoBallsTimers.push_back(&cooldown);
   }
   auto& panels = Child(scene, menu, "Upgrades");

@@ -45,6 +45,13 @@ bool timer::Refresh() {
   return false;
 }
 
+const std::string& timer::FirstResetKey() const {
+  if (firstResetKey_.size() != keyName.size() + 2 || firstResetKey_.compare(0, keyName.size(), keyName) != 0) {
+    firstResetKey_ = keyName + "FT";
+  }
+  return firstResetKey_;
+}
+
 bool timer::complete() const {
   if (activeOnCreate && engine::Store().GetInt(FirstResetKey(), 0) == 0) return true;
   return currSecs <= 0;

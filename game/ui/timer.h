@@ -38,7 +38,8 @@ class timer : public engine::Behaviour<timer> {
   engine::Routine RefreshLoop();
   bool Refresh();  // true while counting
   void StartRefresh();
-  std::string FirstResetKey() const { return keyName + "FT"; }
+  const std::string& FirstResetKey() const;
 
   engine::RoutineId loop_{};
+  mutable std::string firstResetKey_;  // keyName + "FT", kept: checked twice a second
 };
