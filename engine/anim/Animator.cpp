@@ -98,7 +98,9 @@ void Animator::Apply(const AnimationClip& clip, float t) {
         // Tweens may start above 1 to hold full opacity for part of the clip.
         const float alpha = std::clamp(tween.fromAlpha + (tween.toAlpha - tween.fromAlpha) * e, 0.0f, 1.0f);
         faders_.clear();
-        gameObject().GetComponentsInChildren(faders_);
+        // Hidden children too: a page shown later (a tab of the popup) must not keep the
+        // alpha of the frame it was last seen in.
+        gameObject().GetComponentsInChildren(faders_, /*includeInactive=*/true);
         for (Component* c : faders_) {
           if (auto* image = dynamic_cast<Image*>(c)) image->color.a = alpha;
           if (auto* text = dynamic_cast<Text*>(c)) text->color.a = alpha;

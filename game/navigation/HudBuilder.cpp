@@ -13,6 +13,9 @@
 #include "game/bonuses/BoostsController.h"
 #include "game/bonuses/DreamControler.h"
 #include "game/bonuses/GoldBallsController.h"
+#include "game/bonuses/PrestigeController.h"
+#include "game/bonuses/PrestigeLevel.h"
+#include "game/bonuses/SwitchButtons.h"
 #include "game/bonuses/StarsCDMenuController.h"
 #include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/GemsController.h"
@@ -445,8 +448,28 @@ void DreamCover(engine::Scene& scene, engine::GameObject& canvas, DreamControler
   Label(scene, cover, "Text");
 }
 
+// The prestige page: the level markers, the factor now and next, and the stars it costs.
+void PrestigePage(engine::Scene& scene, engine::GameObject& page, PrestigeController& prestige) {
+  auto& levels = Child(scene, page, "Levels");
+  prestige.levelsTransform = &levels.transform();
+  for (int n = 1; n <= PrestigeController::kSteps; ++n) {
+    auto& marker = Child(scene, levels, "Level" + std::to_string(n)).AddComponent<PrestigeLevel>();
+    marker.activeObj = &Child(scene, marker.gameObject(), "Reached");
+    marker.lvlText = &Label(scene, marker.gameObject(), "Number");
+  }
+  prestige.currIncomeText = &Label(scene, page, "Now");
+  prestige.newIncomeText = &Label(scene, page, "Next");
+  Label(scene, page, "Explain");
+  auto& bar = Child(scene, page, "Buy");
+  prestige.purchaseBar = &bar;
+  auto& button = Child(scene, bar, "Button");
+  prestige.upgradeButton = &button.AddComponent<engine::Button>();
+  prestige.upgradeButton->onClick.Subscribe([&prestige] { prestige.Upgrade(); });
+  prestige.priceText = &Label(scene, button, "Price");
+}
+
 void BoostsPopup(engine::Scene& scene, engine::GameObject& canvas, BoostsAndPrestigeController& boosts,
-                 BoostsController* x2) {
+                 BoostsController* x2, PrestigeController* prestige) {
   auto& button = Child(scene, canvas, "BoostsButton");
   button.AddComponent<engine::Button>().onClick.Subscribe([&boosts] { boosts.EnableMenu(); });
   auto& menu = Child(scene, canvas, "BoostsMenu");
@@ -455,11 +478,33 @@ void BoostsPopup(engine::Scene& scene, engine::GameObject& canvas, BoostsAndPres
   boosts.menuAnims = &menu.AddComponent<engine::Animator>();
   boosts.menuAnims->clips = engine::AnimationClip::PopupShowAndHide();
   boosts.menuAnims->entryState = "show";
+  auto& boostsPage = Child(scene, menu, "BoostsPage");
+  auto& prestigePage = Child(scene, menu, "PrestigePage");
   for (std::size_t i = 0; i < boosts.icos.size(); ++i) {
-    boosts.icos[i] = &Picture(scene, menu, "LevelIcon" + std::to_string(i + 1));
+    boosts.icos[i] = &Picture(scene, boostsPage, "LevelIcon" + std::to_string(i + 1));
+  }
+  // Two tabs, one page each; the strip shows exactly the chosen one.
+  auto& tabs = Child(scene, menu, "Tabs");
+  auto& strip = tabs.AddComponent<SwitchButtons>();
+  boosts.switchButtons = &strip;
+  const std::pair<const char*, engine::GameObject*> pages[] = {{"Boosts", &boostsPage}, {"Prestige", &prestigePage}};
+  for (int id = 0; id < 2; ++id) {
+    auto& tab = Child(scene, tabs, pages[id].first);
+    tab.AddComponent<engine::Button>().onClick.Subscribe([&strip, id] { strip.Select(id); });
+    SwitchButtons::SwitchButt entry;
+    entry.menu = pages[id].second;
+    entry.buttImg = &tab.AddComponent<engine::Image>();
+    entry.aButt = engine::Sprites::Get("button_upgrade");
+    entry.dButt = engine::Sprites::Get("button_upgrade_off");
+    entry.labelText = &Label(scene, tab, "Label");
+    entry.labelText->text = pages[id].first;
+    entry.aText = {1, 1, 1, 1};
+    entry.dText = {0.7f, 0.74f, 0.85f, 1};
+    strip.switchButts.push_back(entry);
   }
   Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&boosts] { boosts.DisableMenu(); });
-  if (x2) DoubleMoney(scene, button, menu, *x2);
+  if (x2) DoubleMoney(scene, button, boostsPage, *x2);
+  if (prestige) PrestigePage(scene, prestigePage, *prestige);
 }
 }  // namespace
 
@@ -487,7 +532,7 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   auto& systems = Child(scene, canvas, "Controls");
   SpeedGauge(scene, canvas, systems.AddComponent<BallsSpeedSpawnController>());
   BoostsPopup(scene, canvas, systems.AddComponent<BoostsAndPrestigeController>(),
-              systemsObject.GetComponent<BoostsController>());
+              systemsObject.GetComponent<BoostsController>(), systemsObject.GetComponent<PrestigeController>());
   UpgradeMenu(scene, canvas, systems.AddComponent<MecUpgradeController>(), gemsLabel);
   if (offline) OfflinePopup(scene, canvas, *offline);
   if (auto* levels = systemsObject.GetComponent<MultisceneController>()) LevelArrows(scene, canvas, *levels);

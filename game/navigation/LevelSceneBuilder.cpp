@@ -1,6 +1,7 @@
 #include "game/navigation/LevelSceneBuilder.h"
 
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
@@ -69,6 +70,26 @@ BoostSettings ReadBoostSettings() {
   return settings;
 }
 
+// The prestige factors and, per island, the stars (by currency) each prestige step costs.
+void ReadPrestigeSettings(PrestigeController& prestige) {
+  const auto data = engine::content::LoadJson("prestige.json");
+  if (!data) return;
+  try {
+    const auto incomes = data->value("incomes", std::vector<int>{});
+    if (incomes.size() == PrestigeController::incomesArray.size()) prestige.incomes = incomes;
+    for (const auto& island : data->value("islands", nlohmann::json::array())) {
+      PrestigeController::World world;
+      const auto steps = island.value("steps", std::vector<std::vector<int>>{});
+      for (std::size_t i = 0; i < steps.size() && i < world.prices.size(); ++i) world.prices[i].prices = steps[i];
+      prestige.worlds.push_back(std::move(world));
+    }
+  } catch (const nlohmann::json::exception& e) {
+    // Without prices no prestige can be bought; the rest of the level is unaffected.
+    engine::log::Error(std::string("prestige.json: ") + e.what() + "; prestige is not offered");
+    prestige.worlds.clear();
+  }
+}
+
 // What the chosen level's data file says about its balls and its progress bar.
 struct LevelSettings {
   float respawnDelay = 1.0f;
@@ -98,7 +119,7 @@ engine::GameObject& Systems(engine::Scene& scene) {
   auto& x2Timer = systems.AddComponent<TimerTickerCustom>();
   x2Timer.key = "x2Stamp";
   boosts.x2Timer = &x2Timer;
-  systems.AddComponent<PrestigeController>();
+  ReadPrestigeSettings(systems.AddComponent<PrestigeController>());
   // In this order: the income table, then the time away, then what it pays.
   systems.AddComponent<OnlineRevenueController>();
   systems.AddComponent<TimeTicker>();
