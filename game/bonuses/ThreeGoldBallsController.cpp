@@ -1,12 +1,12 @@
 #include "game/bonuses/ThreeGoldBallsController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/balls/FlyCoinController.h"
 #include "game/balls/BallsSpeedSpawnController.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/services/ABTestingController.h"
@@ -15,6 +15,7 @@
 #include "game/economy/StarsBarControlle.h"
 #include "game/economy/StringFormats.h"
 #include "game/services/AdsController.h"
+#include "game/ui/Drift.h"
 #include "game/ui/MenusQueueController.h"
 #include "game/ui/OptionalUi.h"
 #include "game/ui/PopupHiding.h"
@@ -66,6 +67,7 @@ void ThreeGoldBallsController::StartCycle() { cycle_ = StartCoroutine(ButtonCycl
 engine::Routine ThreeGoldBallsController::ButtonCycle() {
   co_await engine::WaitForSecondsRealtime(first ? kFirstWaitSeconds : kLaterWaitSeconds);
   first = false;
+  while (FlyCoinController::IsActive()) co_await engine::WaitForSecondsRealtime(1.0f);  // one offer at a time
   buttactive = true;
   ++spTime;
   const bool firstLevel = CrossSceneData::Current().lvl == 1;
@@ -88,32 +90,14 @@ engine::Routine ThreeGoldBallsController::ButtonCycle() {
 void ThreeGoldBallsController::LateUpdate() {
   const float dt = engine::Time::unscaledDeltaTime();
   if (moveObj && !TutorController::onTutor) {
-    if (auto* rect = moveObj->GetComponent<engine::RectTransform>()) {
-      if (ABTestingController::RewardedVideos() == 1) {
-        const engine::Vec2 to = targetPos - rect->anchoredPosition;
-        const float distance = std::sqrt(to.x * to.x + to.y * to.y);
-        const float step = kButtonSpeed * dt;
-        rect->anchoredPosition = distance <= step ? targetPos : rect->anchoredPosition + to * (step / distance);
-        if (rect->anchoredPosition == targetPos) SetTargetPos();
-      } else {
-        rect->anchoredPosition = abTestTransform;
-      }
-    }
+    if (auto* rect = moveObj->GetComponent<engine::RectTransform>()) Drift::Step(*rect, targetPos, abTestTransform, dt);
   }
   if (buttonB) buttonB->interactable = buttactive;
   ScaleToward(button, buttactive ? 1.0f : 0.0f, 2.0f * dt);
   ScaleToward(cdBar, active ? 1.0f : 0.0f, 3.0f * dt);
 }
 
-void ThreeGoldBallsController::SetTargetPos() {
-  // A random point of the unit disc, stretched over the part of the screen the button roams.
-  float x = 0, y = 0;
-  do {
-    x = engine::Random::Range(-1.0f, 1.0f);
-    y = engine::Random::Range(-1.0f, 1.0f);
-  } while (x * x + y * y > 1.0f);
-  targetPos = {x * engine::Random::Range(100.0f, 600.0f), y * engine::Random::Range(100.0f, 700.0f)};
-}
+void ThreeGoldBallsController::SetTargetPos() { targetPos = Drift::NewTarget(); }
 
 void ThreeGoldBallsController::ShowPopUp() {
   if (tutor) {

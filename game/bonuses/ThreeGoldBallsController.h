@@ -24,7 +24,6 @@ class ThreeGoldBallsController : public engine::Behaviour<ThreeGoldBallsControll
   static constexpr float kFirstWaitSeconds = 20.0f;
   static constexpr float kLaterWaitSeconds = 45.0f;
   static constexpr float kOfferSeconds = 20.0f;
-  static constexpr float kButtonSpeed = 200.0f;  // canvas units per real second
   static constexpr const char* kFirstCollectedKey = "firstGoldCollected";
   static constexpr const char* kTutorKey = "goldAdTutor";
   static inline ThreeGoldBallsController* instance = nullptr;

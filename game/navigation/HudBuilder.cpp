@@ -8,6 +8,7 @@
 #include "game/balls/BallsSpeedSpawnController.h"
 #include "game/balls/DropMoney.h"
 #include "game/balls/DropUIItem.h"
+#include "game/balls/FlyCoinController.h"
 #include "game/balls/UIDropMoneySpawner.h"
 #include "game/bonuses/BoostsAndPrestigeController.h"
 #include "game/bonuses/BoostsController.h"
@@ -297,6 +298,44 @@ void OfflinePopup(engine::Scene& scene, engine::GameObject& canvas, OfflineEarni
 
 // The popup a star ball opens: the usual layout (stars, reward button, a plain claim that comes
 // after a moment) and the first-time one (the tripled stars behind the plain claim).
+// The flying coin, its offer of ten minutes of income, and the result popup that rains coins.
+void FlyingCoin(engine::Scene& scene, engine::GameObject& canvas, FlyCoinController& coin) {
+  auto& flyer = Child(scene, canvas, "FlyCoin");
+  coin.coinButt = &flyer;
+  coin.coinButton = &flyer.AddComponent<engine::Button>();
+  coin.coinButton->onClick.Subscribe([&coin] { coin.ShowPopup(); });
+  auto& offer = Child(scene, canvas, "FlyCoinOffer");
+  offer.SetActive(false);
+  coin.popupMenu = &offer;
+  coin.popupAnims = &offer.AddComponent<engine::Animator>();
+  coin.popupAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  coin.popupAnims->entryState = "show";
+  Label(scene, offer, "Title");
+  auto& accept = Child(scene, offer, "Accept");
+  accept.AddComponent<engine::Button>().onClick.Subscribe([&coin] { coin.Collect(); });
+  coin.collectText = &Label(scene, accept, "Amount");
+  auto& close = Child(scene, offer, "Close");
+  close.AddComponent<engine::Button>().onClick.Subscribe([&coin] { coin.Exit(); });
+  coin.exitButt = &close;
+  auto& result = Child(scene, canvas, "FlyCoinResult");
+  result.SetActive(false);
+  coin.revMenu = &result;
+  coin.revMenuAnims = &result.AddComponent<engine::Animator>();
+  coin.revMenuAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  coin.revMenuAnims->entryState = "show";
+  coin.revText = &Label(scene, result, "Amount");
+  Child(scene, result, "Close").AddComponent<engine::Button>().onClick.Subscribe([&coin] { coin.DisableMenu(); });
+  // Under the canvas the rain is in canvas units, falling from the top of the screen.
+  auto& rain = Child(scene, canvas, "FlyCoinRain").AddComponent<engine::ParticleSystem>();
+  rain.burstCount = 60;
+  rain.lifetime = 1.6f;
+  rain.speed = 420;
+  rain.spread = 1.4f;
+  rain.gravity = 900;
+  rain.size = 38;
+  coin.coinsRain = &rain;
+}
+
 // The drifting button that offers the three-gold-balls event, its offer and its countdown bar.
 // The arrows to the neighbouring levels, and the blocker that swallows touches while switching.
 void LevelArrows(engine::Scene& scene, engine::GameObject& canvas, MultisceneController& levels) {
@@ -539,6 +578,7 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   if (auto* starMenu = systemsObject.GetComponent<StarsCDMenuController>(); starMenu && starBar) {
     StarMenu(scene, canvas, *starBar, *starMenu, systemsObject.GetComponent<GoldBallsController>());
   }
+  if (auto* coin = systemsObject.GetComponent<FlyCoinController>()) FlyingCoin(scene, canvas, *coin);
   if (auto* stars = systemsObject.GetComponent<ThreeGoldBallsController>()) {
     GoldEvent(scene, canvas, *stars);
     StarRewardPopup(scene, canvas, *stars);

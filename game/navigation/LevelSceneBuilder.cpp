@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/balls/FlyCoinController.h"
 #include "game/balls/HallDropParticle.h"
 #include "game/balls/HallDropParticlesSpawner.h"
 #include "game/bonuses/BoostsController.h"
@@ -133,6 +134,7 @@ engine::GameObject& Systems(engine::Scene& scene) {
   systems.AddComponent<ClickRaycast>();
   systems.AddComponent<MultisceneController>();
   systems.AddComponent<StarsCDMenuController>();
+  systems.AddComponent<FlyCoinController>();
   return systems;
 }
 

@@ -3,6 +3,7 @@
 #include "game/balls/BallsSpeedSpawnController.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/balls/FlyCoinController.h"
 #include "game/balls/HallDropParticlesSpawner.h"
 #include "game/bonuses/BoostsController.h"
 #include "game/bonuses/ThreeGoldBallsController.h"
@@ -45,8 +46,9 @@ TEST_P(BallPathTest, ABallPaysEveryOpenCollectorItReachesTimesTheMultiplier) {
     BoostsController::instance->x2Active = true;
   }
   // Coin gold balls would leave the flow; a fixed seed keeps this ball plain all the way, with
-  // nothing else drawing from the random source meanwhile (the event button's wandering).
+  // nothing else drawing from the random source meanwhile (the wandering reward offers).
   ThreeGoldBallsController::instance->SetEnabled(false);
+  FlyCoinController::instance->SetEnabled(false);
   engine::Random::Seed(7);
   const BigInteger before = MoneyController::instance->money;
   ReleaseOneBall();
