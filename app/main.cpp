@@ -13,6 +13,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowedRunner.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
@@ -92,6 +93,10 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   const double seconds = cl.seconds > 0 ? cl.seconds : (cl.screenshot ? 3.0 : 0.0);
   engine::RenderSettings::drawing = true;  // before any scene is built: scenes add their looks
   world.LoadSceneNow(GameScenes::kLoadingScene);
+  // A player at the window: the addresses the game opens go to the system's browser. Scripted
+  // and screenshot runs have no player, and keep the recorder.
+  engine::SystemUrlOpener urlOpener;
+  if (!script && !cl.screenshot) engine::SetUrlOpener(&urlOpener);
   engine::WindowedRunner runner(world, *window, *renderer, {.script = script ? &*script : nullptr});
   const auto started = std::chrono::steady_clock::now();
   engine::ImageRgba lastFrame;
@@ -103,6 +108,7 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
   PrintSummary(runner.secondsRun(), runner.framesRun(), wall.count());
   world.Quit();
+  engine::SetUrlOpener(nullptr);
   int status = 0;
   if (cl.screenshot) {
     if (lastFrame.pixels.empty()) {

@@ -35,6 +35,8 @@
 #include "game/machine/UphgradeButtonsController.h"
 #include "game/navigation/HudLayout.h"
 #include "game/navigation/MultisceneController.h"
+#include "game/ui/RateStartController.h"
+#include "game/ui/RateUsController.h"
 #include "game/ui/timer.h"
 
 #include <string>
@@ -475,6 +477,42 @@ void StarMenu(engine::Scene& scene, engine::GameObject& canvas, engine::GameObje
   Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&stars] { stars.DisableMenu(); });
 }
 
+// The rate-us prompt: a first bar asking for an opinion, then five stars and the rate button.
+void RatePrompt(engine::Scene& scene, engine::GameObject& canvas, RateUsController& rate,
+                std::vector<engine::GameObject*> blocking) {
+  auto& menu = Child(scene, canvas, "RateUsMenu");
+  menu.SetActive(false);
+  rate.rateUsMenu = &menu;
+  rate.rateUsAnims = &menu.AddComponent<engine::Animator>();
+  rate.rateUsAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  rate.rateUsAnims->entryState = "show";
+  rate.objectsToWait = std::move(blocking);
+  auto& first = Child(scene, menu, "Opinion");
+  rate.startRateBar = &first;
+  Label(scene, first, "Question");
+  Child(scene, first, "Yes").AddComponent<engine::Button>().onClick.Subscribe([&rate] { rate.RateBar(); });
+  Child(scene, first, "Later").AddComponent<engine::Button>().onClick.Subscribe([&rate] { rate.Later(); });
+  auto& second = Child(scene, menu, "Stars");
+  second.SetActive(false);
+  rate.secondRateBar = &second;
+  auto& stars = second.AddComponent<RateStartController>();
+  auto& row = Child(scene, second, "Row");
+  stars.starsParent = &row.transform();
+  stars.aStarSprite = engine::Sprites::Get("star_coins");
+  stars.dStarSprite = engine::Sprites::Get("star_off");
+  for (int n = 1; n <= 5; ++n) {
+    auto& star = Child(scene, row, "Star" + std::to_string(n));
+    star.AddComponent<engine::Image>().sprite = stars.dStarSprite;
+    star.AddComponent<engine::Button>().onClick.Subscribe([&stars, n] { stars.SelectStar(n); });
+  }
+  auto& rateButton = Child(scene, second, "Rate");
+  stars.rateButt = &rateButton.AddComponent<engine::Button>();
+  stars.rateButt->onClick.Subscribe([&rate] { rate.Rate(); });
+  stars.aRate = &Child(scene, rateButton, "On");
+  stars.dRate = &Child(scene, rateButton, "Off");
+  Child(scene, second, "Never").AddComponent<engine::Button>().onClick.Subscribe([&rate] { rate.Never(); });
+}
+
 // The cover of the idle screen: a tap anywhere ends the dream.
 void DreamCover(engine::Scene& scene, engine::GameObject& canvas, DreamControler& dream) {
   auto& cover = Child(scene, canvas, "DreamCover");
@@ -584,6 +622,12 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
     StarRewardPopup(scene, canvas, *stars);
   }
   FloatingTexts(scene, canvas);
+  if (auto* rate = systemsObject.GetComponent<RateUsController>()) {
+    std::vector<engine::GameObject*> blocking;
+    if (offline) blocking.push_back(offline->offlineMenu);
+    if (auto* stars = systemsObject.GetComponent<ThreeGoldBallsController>()) blocking.push_back(stars->collectMenu);
+    RatePrompt(scene, canvas, *rate, std::move(blocking));
+  }
   // Last, so that the cover lies over everything else of the screen.
   if (auto* dream = systemsObject.GetComponent<DreamControler>()) DreamCover(scene, canvas, *dream);
   HudLayout::Apply(scene, canvas);

@@ -32,6 +32,7 @@
 #include "game/navigation/LevelsBuilder.h"
 #include "game/scene_helpers/ClickRaycast.h"
 #include "game/ui/MenusQueueController.h"
+#include "game/ui/RateUsController.h"
 #include "game/ui/TutorController.h"
 
 #include <nlohmann/json.hpp>
@@ -91,6 +92,12 @@ void ReadPrestigeSettings(PrestigeController& prestige) {
   }
 }
 
+// Where the rate-us prompt sends a happy player; an address is a setting, not code.
+std::string ReadStorePageUrl() {
+  const auto data = engine::content::LoadJson("services.json");
+  return data ? data->value("storePageUrl", std::string()) : std::string();
+}
+
 // What the chosen level's data file says about its balls and its progress bar.
 struct LevelSettings {
   float respawnDelay = 1.0f;
@@ -135,6 +142,7 @@ engine::GameObject& Systems(engine::Scene& scene) {
   systems.AddComponent<MultisceneController>();
   systems.AddComponent<StarsCDMenuController>();
   systems.AddComponent<FlyCoinController>();
+  systems.AddComponent<RateUsController>().storePageUrl = ReadStorePageUrl();
   return systems;
 }
 
