@@ -12,6 +12,16 @@ DropUIItemPool::Copies& DropUIItemPool::CopiesOf(const engine::GameObject& templ
   return copies_.emplace_back(Copies{&templ, {}});
 }
 
+void DropUIItemPool::Launch(const engine::GameObject& templ, engine::Vec3 from, float radius, engine::Transform* target,
+                            DropUIItem::Type type, const BigInteger& count) {
+  DropUIItem& icon = Take(templ);
+  icon.transform().SetPosition(Scatter(from, radius));
+  icon.target = target;
+  icon.type = type;
+  icon.collectCount = count;
+  icon.gameObject().SetActive(true);
+}
+
 DropUIItem& DropUIItemPool::Take(const engine::GameObject& templ) {
   Copies& copies = CopiesOf(templ);
   for (DropUIItem* item : copies.items) {

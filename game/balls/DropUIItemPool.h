@@ -12,6 +12,10 @@ class DropUIItemPool {
  public:
   // An inactive icon copied from `templ`, ready for its fields and activation.
   DropUIItem& Take(const engine::GameObject& templ);
+  // Launches one icon of `templ` from a point scattered around `from`, carrying `count` to
+  // `target`.
+  void Launch(const engine::GameObject& templ, engine::Vec3 from, float radius, engine::Transform* target,
+              DropUIItem::Type type, const BigInteger& count);
   // A uniform point of the disc of `radius` around `centre`, in the screen's plane: where one of
   // a burst of icons starts.
   static engine::Vec3 Scatter(engine::Vec3 centre, float radius);

@@ -373,12 +373,7 @@ void MecUpgradeController::LaunchGems(int gems) {
   int carried = 0;
   for (int k = 1; k <= icons; ++k) {
     const int upTo = static_cast<int>(static_cast<long long>(k) * gems / icons);
-    DropUIItem& icon = gemIcons_.Take(*flyGem);
-    icon.transform().SetPosition(DropUIItemPool::Scatter(from, gemSpawnRadius));
-    icon.target = gemTransform;
-    icon.type = DropUIItem::Type::Crystall;
-    icon.collectCount = BigInteger(upTo - carried);
-    icon.gameObject().SetActive(true);
+    gemIcons_.Launch(*flyGem, from, gemSpawnRadius, gemTransform, DropUIItem::Type::Crystall, BigInteger(upTo - carried));
     carried = upTo;
   }
 }

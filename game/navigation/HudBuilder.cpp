@@ -1,6 +1,7 @@
 #include "game/navigation/HudBuilder.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Content.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,8 +36,12 @@
 #include "game/machine/UphgradeButtonsController.h"
 #include "game/navigation/HudLayout.h"
 #include "game/navigation/MultisceneController.h"
+#include "game/navigation/ServiceSettings.h"
 #include "game/ui/RateStartController.h"
 #include "game/ui/RateUsController.h"
+#include "game/ui/ShopController.h"
+#include "game/ui/ShopGems.h"
+#include "game/ui/ShopGoods.h"
 #include "game/ui/timer.h"
 
 #include <string>
@@ -477,6 +482,80 @@ void StarMenu(engine::Scene& scene, engine::GameObject& canvas, engine::GameObje
   Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&stars] { stars.DisableMenu(); });
 }
 
+// The shop: opened from the gems counter; a gems tab (free gems on a cooldown, the social-page
+// gift) and a goods tab (money for gems).
+void Shop(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject& gemsCounter, ShopController& shop) {
+  const auto settings = engine::content::LoadJson("shop.json");
+  auto setting = [&settings](const char* name, int fallback) { return settings ? settings->value(name, fallback) : fallback; };
+  gemsCounter.AddComponent<engine::Image>().color = {0, 0, 0, 0};  // an invisible target for the tap
+  gemsCounter.AddComponent<engine::Button>().onClick.Subscribe([&shop] { shop.EnableMenu(ShopController::kGemsTab); });
+  auto& menu = Child(scene, canvas, "Shop");
+  menu.SetActive(false);
+  shop.menu = &menu;
+  shop.menuAnims = &menu.AddComponent<engine::Animator>();
+  shop.menuAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  shop.menuAnims->entryState = "show";
+  auto& gemsPage = Child(scene, menu, "GemsPage");
+  auto& goodsPage = Child(scene, menu, "GoodsPage");
+  auto& tabs = Child(scene, menu, "Tabs");
+  auto& strip = tabs.AddComponent<SwitchButtons>();
+  shop.switchButtons = &strip;
+
+  auto& gems = gemsPage.AddComponent<ShopGems>();
+  gems.freeCountValue = setting("freeGems", 20);
+  gems.socialPageUrl = ServiceSettings::Url("socialPageUrl");
+  auto& timers = Child(scene, canvas, "ShopTimers");  // runs while the shop is closed too
+  gems.freeTimer = &Child(scene, timers, "FreeGems").AddComponent<timer>();
+  gems.freeTimer->keyName = "freeGemsTimer";
+  gems.freeTimer->maxSeconds = setting("freeGemsCooldownSeconds", 4 * 3600);
+  gems.freeTimer->activeOnCreate = true;
+  gems.freeTimer->completeText = "ready";
+  auto& free = Child(scene, gemsPage, "Free");
+  gems.freeButt = &free.AddComponent<engine::Button>();
+  gems.freeButt->onClick.Subscribe([&gems] { gems.GetFreeGems(); });
+  Label(scene, free, "Label");
+  gems.freeTimer->timerText = &Label(scene, free, "Cooldown");
+  auto& social = Child(scene, gemsPage, "Social");
+  social.AddComponent<engine::Button>().onClick.Subscribe([&gems] { gems.RefToInstagram(); });
+  gems.instagrammButton = &social;
+  auto& flyer = Child(scene, canvas, "ShopFlyingGem");
+  flyer.SetActive(false);
+  flyer.AddComponent<engine::Image>().sprite = engine::Sprites::Get("gem");
+  Flight(flyer.AddComponent<DropUIItem>(), DropUIItem::Type::Crystall);
+  gems.flyGem = &flyer;
+  gems.gemSpawnTransform = &free.transform();
+  gems.gemTransform = &gemsCounter.transform();
+
+  auto& goods = goodsPage.AddComponent<ShopGoods>();
+  goods.moneyMul = setting("moneyMul", 10);
+  goods.switchButtons = &strip;
+  auto& buy = Child(scene, goodsPage, "Buy");
+  buy.AddComponent<engine::Button>().onClick.Subscribe([&goods] { goods.PurchaseMoney(); });
+  goods.moneyText = &Label(scene, buy, "Money");
+  Label(scene, buy, "Price");
+  shop.onEnable.Subscribe([&goods] { goods.UpdateMoney(); });
+
+  const std::pair<const char*, engine::GameObject*> pages[] = {{"Gems", &gemsPage}, {"Goods", &goodsPage}};
+  for (int id = 0; id < 2; ++id) {
+    auto& tab = Child(scene, tabs, pages[id].first);
+    tab.AddComponent<engine::Button>().onClick.Subscribe([&strip, &goods, id] {
+      strip.Select(id);
+      goods.UpdateMoney();
+    });
+    SwitchButtons::SwitchButt entry;
+    entry.menu = pages[id].second;
+    entry.buttImg = &tab.AddComponent<engine::Image>();
+    entry.aButt = engine::Sprites::Get("button_upgrade");
+    entry.dButt = engine::Sprites::Get("button_upgrade_off");
+    entry.labelText = &Label(scene, tab, "Label");
+    entry.labelText->text = pages[id].first;
+    entry.aText = {1, 1, 1, 1};
+    entry.dText = {0.7f, 0.74f, 0.85f, 1};
+    strip.switchButts.push_back(entry);
+  }
+  Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&shop] { shop.DisableMenu(); });
+}
+
 // The rate-us prompt: a first bar asking for an opinion, then five stars and the rate button.
 void RatePrompt(engine::Scene& scene, engine::GameObject& canvas, RateUsController& rate,
                 std::vector<engine::GameObject*> blocking) {
@@ -622,6 +701,9 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
     StarRewardPopup(scene, canvas, *stars);
   }
   FloatingTexts(scene, canvas);
+  if (auto* shop = systemsObject.GetComponent<ShopController>(); shop && gemsLabel) {
+    Shop(scene, canvas, gemsLabel->gameObject(), *shop);
+  }
   if (auto* rate = systemsObject.GetComponent<RateUsController>()) {
     std::vector<engine::GameObject*> blocking;
     if (offline) blocking.push_back(offline->offlineMenu);

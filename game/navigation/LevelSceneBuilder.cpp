@@ -28,11 +28,13 @@
 #include "game/machine/LevelController.h"
 #include "game/navigation/HudBuilder.h"
 #include "game/navigation/MultisceneController.h"
+#include "game/navigation/ServiceSettings.h"
 #include "game/navigation/LevelLooks.h"
 #include "game/navigation/LevelsBuilder.h"
 #include "game/scene_helpers/ClickRaycast.h"
 #include "game/ui/MenusQueueController.h"
 #include "game/ui/RateUsController.h"
+#include "game/ui/ShopController.h"
 #include "game/ui/TutorController.h"
 
 #include <nlohmann/json.hpp>
@@ -92,11 +94,7 @@ void ReadPrestigeSettings(PrestigeController& prestige) {
   }
 }
 
-// Where the rate-us prompt sends a happy player; an address is a setting, not code.
-std::string ReadStorePageUrl() {
-  const auto data = engine::content::LoadJson("services.json");
-  return data ? data->value("storePageUrl", std::string()) : std::string();
-}
+
 
 // What the chosen level's data file says about its balls and its progress bar.
 struct LevelSettings {
@@ -142,7 +140,8 @@ engine::GameObject& Systems(engine::Scene& scene) {
   systems.AddComponent<MultisceneController>();
   systems.AddComponent<StarsCDMenuController>();
   systems.AddComponent<FlyCoinController>();
-  systems.AddComponent<RateUsController>().storePageUrl = ReadStorePageUrl();
+  systems.AddComponent<RateUsController>().storePageUrl = ServiceSettings::Url("storePageUrl");
+  systems.AddComponent<ShopController>();
   return systems;
 }
 

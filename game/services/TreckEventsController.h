@@ -37,6 +37,8 @@ class TreckEventsController : public engine::Behaviour<TreckEventsController> {
                            std::string currency, std::string price);
   // Something bought with an in-game currency, or granted.
   void TreckItem_Purchase(std::string itemName, std::string currency, std::string price);
+  void TreckShop_open() { Send({"shop_open", {}}); }
+  void TreckShop_closed() { Send({"shop_closed", {}}); }
 
  private:
   void Send(TrackedEvent event);

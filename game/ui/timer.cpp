@@ -23,7 +23,10 @@ engine::Routine timer::RefreshLoop() {
 
 bool timer::Refresh() {
   currSecs = static_cast<int>(TimerTools::TimerTool::getSpentTime(keyName, maxSeconds));
-  const bool finished = currSecs <= 0;
+  // One that counts as finished before its first reset also reads as finished: a countdown on
+  // a button that is already available would only confuse.
+  const bool neverReset = activeOnCreate && engine::Store().GetInt(FirstResetKey(), 0) == 0;
+  const bool finished = currSecs <= 0 || neverReset;
   std::string text = completeText;
   if (!finished || completeText.empty()) {
     char buffer[32];
