@@ -6,6 +6,7 @@
 #include "game/services/TreckEventsController.h"
 #include "game/navigation/DirectLevelStart.h"
 #include "game/navigation/LevelSceneBuilder.h"
+#include "game/ui/LanguageController.h"
 
 namespace GameScenes {
 
@@ -17,6 +18,7 @@ void Register(engine::World& world, const Launch& launch) {
     scene.CreateObject("AdsController").AddComponent<AdsController>();
     scene.CreateObject("ABTestingController").AddComponent<ABTestingController>();
     scene.CreateObject("TreckEventsController").AddComponent<TreckEventsController>();
+    scene.CreateObject("LanguageController").AddComponent<LanguageController>();
     auto& start = scene.CreateObject("DirectLevelStart").AddComponent<DirectLevelStart>();
     start.island = launch.island;
     start.level = launch.level;

@@ -39,6 +39,7 @@
 #include "game/navigation/ServiceSettings.h"
 #include "game/ui/RateStartController.h"
 #include "game/ui/RateUsController.h"
+#include "game/ui/SettingsController.h"
 #include "game/ui/ShopController.h"
 #include "game/ui/ShopGems.h"
 #include "game/ui/ShopGoods.h"
@@ -556,6 +557,34 @@ void Shop(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject& 
   Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&shop] { shop.DisableMenu(); });
 }
 
+// The settings button and panel: vibration, language, a support mail.
+void Settings(engine::Scene& scene, engine::GameObject& canvas, SettingsController& settings) {
+  Child(scene, canvas, "SettingsButton").AddComponent<engine::Button>().onClick.Subscribe([&settings] {
+    settings.TriggerSettings();
+  });
+  auto& panel = Child(scene, canvas, "Settings");
+  panel.SetActive(false);
+  settings.settingsBar = &panel;
+  settings.settingsBarAnims = &panel.AddComponent<engine::Animator>();
+  settings.settingsBarAnims->clips = engine::AnimationClip::PopupShowAndHide();
+  settings.settingsBarAnims->entryState = "show";
+  Label(scene, panel, "Title");
+  auto& vibro = Child(scene, panel, "Vibration");
+  vibro.AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.SwitchVibro(); });
+  settings.vibroImg = &Child(scene, vibro, "On");
+  settings.dVibroImg = &Child(scene, vibro, "Off");
+  auto language = [&](const char* name, int index, engine::GameObject*& image, engine::GameObject*& selector) {
+    auto& button = Child(scene, panel, name);
+    button.AddComponent<engine::Button>().onClick.Subscribe([&settings, index] { settings.ChangeLanguage(index); });
+    image = &Child(scene, button, "Choose");
+    selector = &Child(scene, button, "Chosen");
+  };
+  language("English", 0, settings.engImg, settings.engSelector);
+  language("Chinese", 1, settings.chineseImg, settings.chineseSelector);
+  Child(scene, panel, "Support").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.SendEmail(); });
+  Child(scene, panel, "Close").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.DisableMenu(); });
+}
+
 // The rate-us prompt: a first bar asking for an opinion, then five stars and the rate button.
 void RatePrompt(engine::Scene& scene, engine::GameObject& canvas, RateUsController& rate,
                 std::vector<engine::GameObject*> blocking) {
@@ -704,6 +733,7 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   if (auto* shop = systemsObject.GetComponent<ShopController>(); shop && gemsLabel) {
     Shop(scene, canvas, gemsLabel->gameObject(), *shop);
   }
+  if (auto* settings = systemsObject.GetComponent<SettingsController>()) Settings(scene, canvas, *settings);
   if (auto* rate = systemsObject.GetComponent<RateUsController>()) {
     std::vector<engine::GameObject*> blocking;
     if (offline) blocking.push_back(offline->offlineMenu);

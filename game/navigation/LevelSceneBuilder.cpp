@@ -34,7 +34,9 @@
 #include "game/scene_helpers/ClickRaycast.h"
 #include "game/ui/MenusQueueController.h"
 #include "game/ui/RateUsController.h"
+#include "game/ui/SettingsController.h"
 #include "game/ui/ShopController.h"
+#include "game/ui/Vibrotap.h"
 #include "game/ui/TutorController.h"
 
 #include <nlohmann/json.hpp>
@@ -142,6 +144,8 @@ engine::GameObject& Systems(engine::Scene& scene) {
   systems.AddComponent<FlyCoinController>();
   systems.AddComponent<RateUsController>().storePageUrl = ServiceSettings::Url("storePageUrl");
   systems.AddComponent<ShopController>();
+  systems.AddComponent<SettingsController>().supportAddress = ServiceSettings::Url("supportAddress");
+  systems.AddComponent<Vibrotap>();
   return systems;
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+// SettingsController: the settings panel of the level scene: vibration on or off, English or
+// Chinese, and a support e-mail with the device's details. (Going back to the map and the
+// consent screen join it with the map and the consent.)
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/time/Routine.h"
+
+#include <string>
+
+class SettingsController : public engine::Behaviour<SettingsController> {
+ public:
+  static inline SettingsController* instance = nullptr;
+
+  bool vibroOn = true;
+  engine::GameObject* settingsBar = nullptr;
+  engine::Animator* settingsBarAnims = nullptr;
+  engine::GameObject* vibroImg = nullptr;
+  engine::GameObject* dVibroImg = nullptr;
+  engine::GameObject* engImg = nullptr;
+  engine::GameObject* engSelector = nullptr;
+  engine::GameObject* chineseImg = nullptr;
+  engine::GameObject* chineseSelector = nullptr;
+  bool menuActive = false;
+  bool inSettings = false;
+  std::string supportAddress;  // a setting: content/services.json
+
+  void Awake() override { instance = this; }
+  void Start() override;
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+  void OnCloned(const engine::CloneMap& map) override;
+
+  void TriggerSettings();
+  void DisableMenu();
+  void SwitchVibro();
+  void ChangeLanguage(int index);  // 0 English, 1 Chinese
+  void SendEmail();
+  // "mailto:" + address + the subject and the device's details, each part URL-encoded.
+  static std::string SupportMail(const std::string& address, const std::string& region);
+
+ private:
+  void ShowLanguage();
+  void ShowVibro();
+  engine::Routine Hide();
+};

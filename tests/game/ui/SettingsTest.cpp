@@ -1,0 +1,76 @@
+// The settings: vibration spacing and switch, the language, and the support mail.
+#include "game/economy/StringFormats.h"
+#include "game/ui/LanguageController.h"
+#include "game/ui/SettingsController.h"
+#include "game/ui/Vibrotap.h"
+#include "support/WorldFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+class SettingsTest : public testing_support::WorldFixture {
+ protected:
+  void SetUp() override {
+    vibrotap = &scene().CreateObject("vibrotap").AddComponent<Vibrotap>();
+    Frames(1);
+  }
+  ~SettingsTest() override { StringFormats::useChineseSuffixes = false; }
+  Vibrotap* vibrotap = nullptr;
+};
+
+TEST_F(SettingsTest, VibrationsComeAtLeastATenthOfASecondApartAndOnlyWhenSwitchedOn) {
+  struct Case {
+    const char* what;
+    int gapMs;
+    VibrotapKind second;
+    int pulses;
+  };
+  const Case cases[] = {
+      {"50 ms apart", 50, VibrotapKind::ImpactLight, 1},
+      {"150 ms apart", 150, VibrotapKind::ImpactLight, 2},
+      {"a warning between", 150, VibrotapKind::Warning, 1},
+  };
+  for (const Case& c : cases) {
+    vibrotap->pulses = 0;
+    Frames(20);  // well apart from the case before
+    Vibrotap::Trigger(VibrotapKind::ImpactLight);
+    Frames(1, c.gapMs * 1000);
+    Vibrotap::Trigger(c.second);
+    EXPECT_EQ(vibrotap->pulses, c.pulses) << c.what;
+  }
+  // The warning still restarted the spacing: a pulse right after it is dropped.
+  Vibrotap::Trigger(VibrotapKind::Success);
+  EXPECT_EQ(vibrotap->pulses, 1);
+
+  store_->SetInt("vibroOn", 0);
+  Frames(20);
+  Vibrotap::Trigger(VibrotapKind::ImpactHeavy);
+  EXPECT_EQ(vibrotap->pulses, 1);
+}
+
+TEST_F(SettingsTest, TheLanguageComesFromTheChoiceElseFromTheSystem) {
+  for (const char* locale : {"zh", "zh_CN.UTF-8", "zh_TW", "zh-Hant"}) EXPECT_TRUE(LanguageController::SystemLanguageIsChinese(locale)) << locale;
+  for (const char* locale : {"", "C", "en_US.UTF-8", "z"}) EXPECT_FALSE(LanguageController::SystemLanguageIsChinese(locale)) << locale;
+
+  store_->SetInt("language", 1);
+  auto& language = scene().CreateObject("language").AddComponent<LanguageController>();
+  EXPECT_TRUE(LanguageController::IsChinese());
+  EXPECT_TRUE(StringFormats::useChineseSuffixes);
+  language.ChangeLanguage(LanguageController::Language::eng);
+  EXPECT_FALSE(StringFormats::useChineseSuffixes);
+  EXPECT_EQ(store_->GetInt("language"), 0);
+}
+
+TEST_F(SettingsTest, TheSupportMailCarriesTheDetailsUrlEncoded) {
+  const std::string mail = SettingsController::SupportMail("help@example.org", "N/A");
+  EXPECT_THAT(mail, StartsWith("mailto:help@example.org?subject=Marbelon%21&body=%0A%0A%0A"));
+  EXPECT_THAT(mail, HasSubstr("Region%3A%20N%2FA%0A"));
+  EXPECT_THAT(mail, ::testing::Not(HasSubstr(" ")));
+  EXPECT_THAT(mail, ::testing::Not(HasSubstr("+")));
+}
+
+}  // namespace
