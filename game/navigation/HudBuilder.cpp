@@ -45,7 +45,10 @@
 #include "game/ui/ShopGoods.h"
 #include "game/ui/timer.h"
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace HudBuilder {
 namespace {
@@ -65,6 +68,45 @@ engine::Image& Picture(engine::Scene& scene, engine::GameObject& parent, const s
   auto& image = Child(scene, parent, name).AddComponent<engine::Image>();
   image.sprite = engine::Sprites::Get(sprite);
   return image;
+}
+
+// A popup of the screen: hidden until shown, growing in and playing its "hide" sequence out.
+engine::GameObject& Popup(engine::Scene& scene, engine::GameObject& canvas, const std::string& name,
+                          engine::Animator*& anims) {
+  auto& popup = Child(scene, canvas, name);
+  popup.SetActive(false);
+  anims = &popup.AddComponent<engine::Animator>();
+  anims->clips = engine::AnimationClip::PopupShowAndHide();
+  anims->entryState = "show";
+  return popup;
+}
+
+// A strip of tabs under `tabs`, one per page, the chosen one lit; `onSelect` runs after a tap
+// has chosen a tab.
+SwitchButtons& TabStrip(engine::Scene& scene, engine::GameObject& tabs,
+                        std::initializer_list<std::pair<const char*, engine::GameObject*>> pages,
+                        std::function<void()> onSelect = {}) {
+  auto& strip = tabs.AddComponent<SwitchButtons>();
+  int id = 0;
+  for (const auto& [name, page] : pages) {
+    auto& tab = Child(scene, tabs, name);
+    tab.AddComponent<engine::Button>().onClick.Subscribe([&strip, id, onSelect] {
+      strip.Select(id);
+      if (onSelect) onSelect();
+    });
+    SwitchButtons::SwitchButt entry;
+    entry.menu = page;
+    entry.buttImg = &tab.AddComponent<engine::Image>();
+    entry.aButt = engine::Sprites::Get("button_upgrade");
+    entry.dButt = engine::Sprites::Get("button_upgrade_off");
+    entry.labelText = &Label(scene, tab, "Label");
+    entry.labelText->text = name;
+    entry.aText = {1, 1, 1, 1};
+    entry.dText = {0.7f, 0.74f, 0.85f, 1};
+    strip.switchButts.push_back(entry);
+    ++id;
+  }
+  return strip;
 }
 
 // Icons pop up a little where they were earned, then fly to their counter in about a second
@@ -214,12 +256,8 @@ void PayButtons(engine::Scene& scene, engine::GameObject& menu, MecUpgradeContro
 // The part upgrade popup. Its gem icons live outside it: closing the popup must not stop them.
 void UpgradeMenu(engine::Scene& scene, engine::GameObject& canvas, MecUpgradeController& upgrade,
                  engine::Transform* gemsLabel) {
-  auto& menu = Child(scene, canvas, "UpgradeMenu");
-  menu.SetActive(false);
+  auto& menu = Popup(scene, canvas, "UpgradeMenu", upgrade.menuAnims);
   upgrade.menu = &menu;
-  upgrade.menuAnims = &menu.AddComponent<engine::Animator>();
-  upgrade.menuAnims->clips = engine::AnimationClip::PopupShowAndHide();
-  upgrade.menuAnims->entryState = "show";
   upgrade.headerText = &Label(scene, menu, "Header");
   upgrade.icoImg = &Picture(scene, menu, "PartIcon");
   upgrade.levelFillImg = &Picture(scene, menu, "LevelFill", "level_fill");
@@ -278,12 +316,8 @@ void SpeedGauge(engine::Scene& scene, engine::GameObject& canvas, BallsSpeedSpaw
 // The popup that pays the time away: the plain amount behind a close button that comes after
 // a moment, three times as much behind the reward button.
 void OfflinePopup(engine::Scene& scene, engine::GameObject& canvas, OfflineEarningController& offline) {
-  auto& menu = Child(scene, canvas, "OfflineMenu");
-  menu.SetActive(false);
+  auto& menu = Popup(scene, canvas, "OfflineMenu", offline.offlineMenuAnims);
   offline.offlineMenu = &menu;
-  offline.offlineMenuAnims = &menu.AddComponent<engine::Animator>();
-  offline.offlineMenuAnims->clips = engine::AnimationClip::PopupShowAndHide();
-  offline.offlineMenuAnims->entryState = "show";
   Label(scene, menu, "Title");
   offline.lvlText = &Label(scene, Child(scene, menu, "Level"), "Number");
   offline.earningsText = &Label(scene, menu, "Earnings");
@@ -312,12 +346,8 @@ void FlyingCoin(engine::Scene& scene, engine::GameObject& canvas, FlyCoinControl
   coin.coinButt = &flyer;
   coin.coinButton = &flyer.AddComponent<engine::Button>();
   coin.coinButton->onClick.Subscribe([&coin] { coin.ShowPopup(); });
-  auto& offer = Child(scene, canvas, "FlyCoinOffer");
-  offer.SetActive(false);
+  auto& offer = Popup(scene, canvas, "FlyCoinOffer", coin.popupAnims);
   coin.popupMenu = &offer;
-  coin.popupAnims = &offer.AddComponent<engine::Animator>();
-  coin.popupAnims->clips = engine::AnimationClip::PopupShowAndHide();
-  coin.popupAnims->entryState = "show";
   Label(scene, offer, "Title");
   auto& accept = Child(scene, offer, "Accept");
   accept.AddComponent<engine::Button>().onClick.Subscribe([&coin] { coin.Collect(); });
@@ -325,12 +355,8 @@ void FlyingCoin(engine::Scene& scene, engine::GameObject& canvas, FlyCoinControl
   auto& close = Child(scene, offer, "Close");
   close.AddComponent<engine::Button>().onClick.Subscribe([&coin] { coin.Exit(); });
   coin.exitButt = &close;
-  auto& result = Child(scene, canvas, "FlyCoinResult");
-  result.SetActive(false);
+  auto& result = Popup(scene, canvas, "FlyCoinResult", coin.revMenuAnims);
   coin.revMenu = &result;
-  coin.revMenuAnims = &result.AddComponent<engine::Animator>();
-  coin.revMenuAnims->clips = engine::AnimationClip::PopupShowAndHide();
-  coin.revMenuAnims->entryState = "show";
   coin.revText = &Label(scene, result, "Amount");
   Child(scene, result, "Close").AddComponent<engine::Button>().onClick.Subscribe([&coin] { coin.DisableMenu(); });
   // Under the canvas the rain is in canvas units, falling from the top of the screen.
@@ -374,24 +400,16 @@ void GoldEvent(engine::Scene& scene, engine::GameObject& canvas, ThreeGoldBallsC
   event.cdBar = &bar;
   event.fillImg = &Picture(scene, bar, "Fill", "level_fill");
   event.cdText = &Label(scene, bar, "Seconds");
-  auto& offer = Child(scene, canvas, "GoldEventOffer");
-  offer.SetActive(false);
+  auto& offer = Popup(scene, canvas, "GoldEventOffer", event.popupAnims);
   event.popupMenu = &offer;
-  event.popupAnims = &offer.AddComponent<engine::Animator>();
-  event.popupAnims->clips = engine::AnimationClip::PopupShowAndHide();
-  event.popupAnims->entryState = "show";
   Label(scene, offer, "Title");
   Child(scene, offer, "Start").AddComponent<engine::Button>().onClick.Subscribe([&event] { event.Activate(); });
   Child(scene, offer, "Close").AddComponent<engine::Button>().onClick.Subscribe([&event] { event.DisablePopUp(); });
 }
 
 void StarRewardPopup(engine::Scene& scene, engine::GameObject& canvas, ThreeGoldBallsController& stars) {
-  auto& menu = Child(scene, canvas, "StarRewardMenu");
-  menu.SetActive(false);
+  auto& menu = Popup(scene, canvas, "StarRewardMenu", stars.claimAnims);
   stars.collectMenu = &menu;
-  stars.claimAnims = &menu.AddComponent<engine::Animator>();
-  stars.claimAnims->clips = engine::AnimationClip::PopupShowAndHide();
-  stars.claimAnims->entryState = "show";
   Label(scene, menu, "Title");
   auto& simple = Child(scene, menu, "Simple");
   stars.simpleBar = &simple;
@@ -451,12 +469,8 @@ void StarUpgradePanel(engine::Scene& scene, engine::GameObject& parent, int curr
 void StarMenu(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject& starBar, StarsCDMenuController& stars,
               GoldBallsController* gold) {
   starBar.AddComponent<engine::Button>().onClick.Subscribe([&stars] { stars.EnableMenu(); });
-  auto& menu = Child(scene, canvas, "StarMenu");
-  menu.SetActive(false);
+  auto& menu = Popup(scene, canvas, "StarMenu", stars.menuAnims);
   stars.menu = &menu;
-  stars.menuAnims = &menu.AddComponent<engine::Animator>();
-  stars.menuAnims->clips = engine::AnimationClip::PopupShowAndHide();
-  stars.menuAnims->entryState = "show";
   Label(scene, menu, "Title");
   Label(scene, menu, "NextLabel");
   stars.currCDTimerText = &Label(scene, menu, "Next");
@@ -490,17 +504,11 @@ void Shop(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject& 
   auto setting = [&settings](const char* name, int fallback) { return settings ? settings->value(name, fallback) : fallback; };
   gemsCounter.AddComponent<engine::Image>().color = {0, 0, 0, 0};  // an invisible target for the tap
   gemsCounter.AddComponent<engine::Button>().onClick.Subscribe([&shop] { shop.EnableMenu(ShopController::kGemsTab); });
-  auto& menu = Child(scene, canvas, "Shop");
-  menu.SetActive(false);
+  auto& menu = Popup(scene, canvas, "Shop", shop.menuAnims);
   shop.menu = &menu;
-  shop.menuAnims = &menu.AddComponent<engine::Animator>();
-  shop.menuAnims->clips = engine::AnimationClip::PopupShowAndHide();
-  shop.menuAnims->entryState = "show";
   auto& gemsPage = Child(scene, menu, "GemsPage");
   auto& goodsPage = Child(scene, menu, "GoodsPage");
   auto& tabs = Child(scene, menu, "Tabs");
-  auto& strip = tabs.AddComponent<SwitchButtons>();
-  shop.switchButtons = &strip;
 
   auto& gems = gemsPage.AddComponent<ShopGems>();
   gems.freeCountValue = setting("freeGems", 20);
@@ -529,6 +537,8 @@ void Shop(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject& 
 
   auto& goods = goodsPage.AddComponent<ShopGoods>();
   goods.moneyMul = setting("moneyMul", 10);
+  auto& strip = TabStrip(scene, tabs, {{"Gems", &gemsPage}, {"Goods", &goodsPage}}, [&goods] { goods.UpdateMoney(); });
+  shop.switchButtons = &strip;
   goods.switchButtons = &strip;
   auto& buy = Child(scene, goodsPage, "Buy");
   buy.AddComponent<engine::Button>().onClick.Subscribe([&goods] { goods.PurchaseMoney(); });
@@ -536,24 +546,7 @@ void Shop(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject& 
   Label(scene, buy, "Price");
   shop.onEnable.Subscribe([&goods] { goods.UpdateMoney(); });
 
-  const std::pair<const char*, engine::GameObject*> pages[] = {{"Gems", &gemsPage}, {"Goods", &goodsPage}};
-  for (int id = 0; id < 2; ++id) {
-    auto& tab = Child(scene, tabs, pages[id].first);
-    tab.AddComponent<engine::Button>().onClick.Subscribe([&strip, &goods, id] {
-      strip.Select(id);
-      goods.UpdateMoney();
-    });
-    SwitchButtons::SwitchButt entry;
-    entry.menu = pages[id].second;
-    entry.buttImg = &tab.AddComponent<engine::Image>();
-    entry.aButt = engine::Sprites::Get("button_upgrade");
-    entry.dButt = engine::Sprites::Get("button_upgrade_off");
-    entry.labelText = &Label(scene, tab, "Label");
-    entry.labelText->text = pages[id].first;
-    entry.aText = {1, 1, 1, 1};
-    entry.dText = {0.7f, 0.74f, 0.85f, 1};
-    strip.switchButts.push_back(entry);
-  }
+
   Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&shop] { shop.DisableMenu(); });
 }
 
@@ -562,12 +555,8 @@ void Settings(engine::Scene& scene, engine::GameObject& canvas, SettingsControll
   Child(scene, canvas, "SettingsButton").AddComponent<engine::Button>().onClick.Subscribe([&settings] {
     settings.TriggerSettings();
   });
-  auto& panel = Child(scene, canvas, "Settings");
-  panel.SetActive(false);
+  auto& panel = Popup(scene, canvas, "Settings", settings.settingsBarAnims);
   settings.settingsBar = &panel;
-  settings.settingsBarAnims = &panel.AddComponent<engine::Animator>();
-  settings.settingsBarAnims->clips = engine::AnimationClip::PopupShowAndHide();
-  settings.settingsBarAnims->entryState = "show";
   Label(scene, panel, "Title");
   auto& vibro = Child(scene, panel, "Vibration");
   vibro.AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.SwitchVibro(); });
@@ -588,12 +577,8 @@ void Settings(engine::Scene& scene, engine::GameObject& canvas, SettingsControll
 // The rate-us prompt: a first bar asking for an opinion, then five stars and the rate button.
 void RatePrompt(engine::Scene& scene, engine::GameObject& canvas, RateUsController& rate,
                 std::vector<engine::GameObject*> blocking) {
-  auto& menu = Child(scene, canvas, "RateUsMenu");
-  menu.SetActive(false);
+  auto& menu = Popup(scene, canvas, "RateUsMenu", rate.rateUsAnims);
   rate.rateUsMenu = &menu;
-  rate.rateUsAnims = &menu.AddComponent<engine::Animator>();
-  rate.rateUsAnims->clips = engine::AnimationClip::PopupShowAndHide();
-  rate.rateUsAnims->entryState = "show";
   rate.objectsToWait = std::move(blocking);
   auto& first = Child(scene, menu, "Opinion");
   rate.startRateBar = &first;
@@ -657,36 +642,14 @@ void BoostsPopup(engine::Scene& scene, engine::GameObject& canvas, BoostsAndPres
                  BoostsController* x2, PrestigeController* prestige) {
   auto& button = Child(scene, canvas, "BoostsButton");
   button.AddComponent<engine::Button>().onClick.Subscribe([&boosts] { boosts.EnableMenu(); });
-  auto& menu = Child(scene, canvas, "BoostsMenu");
-  menu.SetActive(false);
+  auto& menu = Popup(scene, canvas, "BoostsMenu", boosts.menuAnims);
   boosts.menu = &menu;
-  boosts.menuAnims = &menu.AddComponent<engine::Animator>();
-  boosts.menuAnims->clips = engine::AnimationClip::PopupShowAndHide();
-  boosts.menuAnims->entryState = "show";
   auto& boostsPage = Child(scene, menu, "BoostsPage");
   auto& prestigePage = Child(scene, menu, "PrestigePage");
   for (std::size_t i = 0; i < boosts.icos.size(); ++i) {
     boosts.icos[i] = &Picture(scene, boostsPage, "LevelIcon" + std::to_string(i + 1));
   }
-  // Two tabs, one page each; the strip shows exactly the chosen one.
-  auto& tabs = Child(scene, menu, "Tabs");
-  auto& strip = tabs.AddComponent<SwitchButtons>();
-  boosts.switchButtons = &strip;
-  const std::pair<const char*, engine::GameObject*> pages[] = {{"Boosts", &boostsPage}, {"Prestige", &prestigePage}};
-  for (int id = 0; id < 2; ++id) {
-    auto& tab = Child(scene, tabs, pages[id].first);
-    tab.AddComponent<engine::Button>().onClick.Subscribe([&strip, id] { strip.Select(id); });
-    SwitchButtons::SwitchButt entry;
-    entry.menu = pages[id].second;
-    entry.buttImg = &tab.AddComponent<engine::Image>();
-    entry.aButt = engine::Sprites::Get("button_upgrade");
-    entry.dButt = engine::Sprites::Get("button_upgrade_off");
-    entry.labelText = &Label(scene, tab, "Label");
-    entry.labelText->text = pages[id].first;
-    entry.aText = {1, 1, 1, 1};
-    entry.dText = {0.7f, 0.74f, 0.85f, 1};
-    strip.switchButts.push_back(entry);
-  }
+  boosts.switchButtons = &TabStrip(scene, Child(scene, menu, "Tabs"), {{"Boosts", &boostsPage}, {"Prestige", &prestigePage}});
   Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&boosts] { boosts.DisableMenu(); });
   if (x2) DoubleMoney(scene, button, boostsPage, *x2);
   if (prestige) PrestigePage(scene, prestigePage, *prestige);
