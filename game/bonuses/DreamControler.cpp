@@ -12,7 +12,8 @@
 
 void DreamControler::Update() {
   timer += std::min(engine::Time::unscaledDeltaTime(), 1.0f);
-  if (engine::Input::GetMouseButtonDown() || engine::Input::GetMouseButton()) timer = 0;
+  // Any pointer held or going down this frame: the mouse, or a finger.
+  if (engine::Input::GetMouseButtonDown() || engine::Input::GetMouseButton() || engine::Input::touchCount() > 0) timer = 0;
   if (timer < seconds) return;
   isDreaming = true;
   OptionalUi::Show(bar, true);
