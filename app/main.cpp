@@ -13,6 +13,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowedRunner.h"
+#include "engine/services/LocalNotifications.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/economy/GemsController.h"
@@ -23,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <cstdio>
@@ -96,7 +98,15 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   // A player at the window: the addresses the game opens go to the system's browser. Scripted
   // and screenshot runs have no player, and keep the recorder.
   engine::SystemUrlOpener urlOpener;
-  if (!script && !cl.screenshot) engine::SetUrlOpener(&urlOpener);
+  engine::RecordingNotifications notifications;
+  if (!script && !cl.screenshot) {
+    engine::SetUrlOpener(&urlOpener);
+    // The desktop shows no notifications; the one a phone would have pending is written beside
+    // the save, where a player (or a test) can look.
+    const std::filesystem::path save = engine::Store().File();
+    if (!save.empty()) notifications.file = save.parent_path() / "notifications.jsonl";
+    engine::SetNotifications(&notifications);
+  }
   engine::WindowedRunner runner(world, *window, *renderer, {.script = script ? &*script : nullptr});
   const auto started = std::chrono::steady_clock::now();
   engine::ImageRgba lastFrame;
@@ -109,6 +119,7 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   PrintSummary(runner.secondsRun(), runner.framesRun(), wall.count());
   world.Quit();
   engine::SetUrlOpener(nullptr);
+  engine::SetNotifications(nullptr);
   int status = 0;
   if (cl.screenshot) {
     if (lastFrame.pixels.empty()) {

@@ -4,6 +4,7 @@
 #include "game/services/ABTestingController.h"
 #include "game/services/AdsController.h"
 #include "game/services/TreckEventsController.h"
+#include "game/idle/Notifications.h"
 #include "game/navigation/DirectLevelStart.h"
 #include "game/navigation/LevelSceneBuilder.h"
 #include "game/ui/LanguageController.h"
@@ -19,6 +20,7 @@ void Register(engine::World& world, const Launch& launch) {
     scene.CreateObject("ABTestingController").AddComponent<ABTestingController>();
     scene.CreateObject("TreckEventsController").AddComponent<TreckEventsController>();
     scene.CreateObject("LanguageController").AddComponent<LanguageController>();
+    scene.CreateObject("Notifications").AddComponent<Notifications>();
     auto& start = scene.CreateObject("DirectLevelStart").AddComponent<DirectLevelStart>();
     start.island = launch.island;
     start.level = launch.level;
