@@ -109,6 +109,19 @@ SwitchButtons& TabStrip(engine::Scene& scene, engine::GameObject& tabs,
   return strip;
 }
 
+// A burst of coins thrown up and falling, for a payout; under the canvas its numbers are canvas
+// units.
+engine::ParticleSystem& CoinRain(engine::Scene& scene, engine::GameObject& parent, const char* name, int coins) {
+  auto& rain = Child(scene, parent, name).AddComponent<engine::ParticleSystem>();
+  rain.burstCount = coins;
+  rain.lifetime = 1.5f;
+  rain.speed = 400;
+  rain.spread = 1.3f;
+  rain.gravity = 900;
+  rain.size = 36;
+  return rain;
+}
+
 // Icons pop up a little where they were earned, then fly to their counter in about a second
 // per screen height.
 void Flight(DropUIItem& item, DropUIItem::Type type) {
@@ -327,19 +340,9 @@ void OfflinePopup(engine::Scene& scene, engine::GameObject& canvas, OfflineEarni
   auto& close = Child(scene, menu, "Collect");
   close.AddComponent<engine::Button>().onClick.Subscribe([&offline] { offline.DisableOfflineBar(); });
   offline.exitButt = &close;
-  // Under the canvas the rain is in canvas units: coins falling over the whole popup.
-  auto& rain = Child(scene, menu, "CoinsRain").AddComponent<engine::ParticleSystem>();
-  rain.burstCount = 40;
-  rain.lifetime = 1.4f;
-  rain.speed = 380;
-  rain.spread = 1.2f;
-  rain.gravity = 900;
-  rain.size = 34;
-  offline.coinsRainParticle = &rain;
+  offline.coinsRainParticle = &CoinRain(scene, menu, "CoinsRain", 40);
 }
 
-// The popup a star ball opens: the usual layout (stars, reward button, a plain claim that comes
-// after a moment) and the first-time one (the tripled stars behind the plain claim).
 // The flying coin, its offer of ten minutes of income, and the result popup that rains coins.
 void FlyingCoin(engine::Scene& scene, engine::GameObject& canvas, FlyCoinController& coin) {
   auto& flyer = Child(scene, canvas, "FlyCoin");
@@ -359,18 +362,9 @@ void FlyingCoin(engine::Scene& scene, engine::GameObject& canvas, FlyCoinControl
   coin.revMenu = &result;
   coin.revText = &Label(scene, result, "Amount");
   Child(scene, result, "Close").AddComponent<engine::Button>().onClick.Subscribe([&coin] { coin.DisableMenu(); });
-  // Under the canvas the rain is in canvas units, falling from the top of the screen.
-  auto& rain = Child(scene, canvas, "FlyCoinRain").AddComponent<engine::ParticleSystem>();
-  rain.burstCount = 60;
-  rain.lifetime = 1.6f;
-  rain.speed = 420;
-  rain.spread = 1.4f;
-  rain.gravity = 900;
-  rain.size = 38;
-  coin.coinsRain = &rain;
+  coin.coinsRain = &CoinRain(scene, canvas, "FlyCoinRain", 60);
 }
 
-// The drifting button that offers the three-gold-balls event, its offer and its countdown bar.
 // The arrows to the neighbouring levels, and the blocker that swallows touches while switching.
 void LevelArrows(engine::Scene& scene, engine::GameObject& canvas, MultisceneController& levels) {
   auto& left = Child(scene, canvas, "LevelLeft");
@@ -385,6 +379,7 @@ void LevelArrows(engine::Scene& scene, engine::GameObject& canvas, MultisceneCon
   levels.topRaycaster = &blocker;
 }
 
+// The drifting button that offers the three-gold-balls event, its offer and its countdown bar.
 void GoldEvent(engine::Scene& scene, engine::GameObject& canvas, ThreeGoldBallsController& event) {
   auto& carrier = Child(scene, canvas, "GoldEventCarrier");
   event.moveObj = &carrier;
@@ -407,6 +402,8 @@ void GoldEvent(engine::Scene& scene, engine::GameObject& canvas, ThreeGoldBallsC
   Child(scene, offer, "Close").AddComponent<engine::Button>().onClick.Subscribe([&event] { event.DisablePopUp(); });
 }
 
+// The popup a star ball opens: the usual layout (stars, reward button, a plain claim that comes
+// after a moment) and the first-time one (the tripled stars behind the plain claim).
 void StarRewardPopup(engine::Scene& scene, engine::GameObject& canvas, ThreeGoldBallsController& stars) {
   auto& menu = Popup(scene, canvas, "StarRewardMenu", stars.claimAnims);
   stars.collectMenu = &menu;
