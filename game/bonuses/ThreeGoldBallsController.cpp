@@ -6,22 +6,21 @@
 #include "engine/ui/RectTransform.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallsSpawner.h"
-#include "game/balls/FlyCoinController.h"
 #include "game/balls/BallsSpeedSpawnController.h"
+#include "game/balls/FlyCoinController.h"
 #include "game/economy/CrossSceneData.h"
-#include "game/services/ABTestingController.h"
-#include "game/services/TreckEventsController.h"
-#include "game/ui/TutorController.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/economy/StringFormats.h"
+#include "game/services/ABTestingController.h"
 #include "game/services/AdsController.h"
+#include "game/services/TreckEventsController.h"
 #include "game/ui/Drift.h"
 #include "game/ui/MenusQueueController.h"
 #include "game/ui/OptionalUi.h"
 #include "game/ui/PopupHiding.h"
+#include "game/ui/TutorController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
