@@ -7,9 +7,11 @@
 #include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
+#include "game/idle/OfflineEarningController.h"
 #include "game/machine/ProgressController.h"
 #include "game/machine/UpgradeButton.h"
 #include "game/machine/UphgradeButtonsController.h"
+#include "game/ui/RateUsController.h"
 
 #include <cmath>
 #include <vector>
@@ -109,6 +111,16 @@ void ScriptedPlayer::CloseLevelComplete() {
   // The player taps "Continue" and plays on: the popups queued behind it may show.
   ProgressController* progress = ProgressController::instance;
   if (progress && progress->levelUpButt && progress->levelUpButt->activeSelf()) progress->levelUpButt->SetActive(false);
+  // Asked to rate the game: "Later". Left open, the prompt would hold every popup behind it,
+  // and a star ball's popup stops the machine until its stars are claimed.
+  RateUsController* rate = RateUsController::instance;
+  if (rate && rate->rateUsMenu && rate->rateUsMenu->activeInHierarchy()) rate->Later();
+  // Back from time away (a dream): collect plainly once the close button is there.
+  OfflineEarningController* offline = OfflineEarningController::instance;
+  if (offline && offline->canCollect && offline->offlineMenu && offline->offlineMenu->activeInHierarchy() &&
+      offline->exitButt && offline->exitButt->activeSelf()) {
+    offline->DisableOfflineBar();
+  }
 }
 
 void ScriptedPlayer::Shop() {

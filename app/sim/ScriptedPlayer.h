@@ -7,8 +7,8 @@
 //
 // A greedy player also taps every gold ball a moment after it shows up and claims the stars of
 // a star ball plainly once the claim button is there, taps the gold-event button when its
-// tutorial asks for it, and plays on past the level-complete popup. It watches no rewarded
-// offers. `starsPerMinute` hands the player extra
+// tutorial asks for it, plays on past the level-complete popup, answers "later" to the rate-us
+// prompt and collects time away plainly. It watches no rewarded offers. `starsPerMinute` hands the player extra
 // stars through the star wallet, as rewards from outside the level would.
 #include <unordered_map>
 
@@ -37,7 +37,7 @@ class ScriptedPlayer {
   void EarnStars(double realSeconds);
   void CollectGoldBalls(double realSeconds);
   void ClaimStars();
-  void CloseLevelComplete();
+  void CloseLevelComplete();  // and the other popups a player closes
   void Shop();
   bool OpenNextPart();
   bool BuyBestUpgrade();

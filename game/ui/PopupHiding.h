@@ -6,10 +6,12 @@
 
 namespace PopupHiding {
 
-// Ends when the hide animation has played (at once without an animator).
+// Ends when the hide animation has played (at once without an animator). A popup already on
+// its way out is not sent out again: that would start its animation over, and a second close
+// request every frame would keep it on screen for good.
 inline engine::Routine PlayHide(engine::Animator* anims) {
   if (!anims) co_return;
-  anims->SetTrigger("hide");
+  if (!anims->IsInState("hide")) anims->SetTrigger("hide");
   co_await engine::WaitUntil{[anims] { return anims->GetCurrentStateNormalizedTime() >= 1.0f; }};
 }
 

@@ -27,4 +27,18 @@ TEST(DeterminismTest, SameSeedSameGame) {
   EXPECT_GT(first.summary.partsOpen, 1);  // the run did play: parts were opened
 }
 
+// A greedy player on level 1 meets the first tutorials, star balls, the gold event, the rate-us
+// prompt and the flying coin in its first minutes; none of them may leave the machine stopped.
+TEST(DeterminismTest, APlayedLevelKeepsEarningThroughItsFirstPopups) {
+  SimulationOptions options;
+  options.minutes = 6;
+  options.rowEverySeconds = 60;
+  options.player = {.tapsPerSecond = 2, .greedy = true};
+  const SimulationResult run = RunSimulation(options);
+  ASSERT_GE(run.rows.size(), 6u);
+  for (std::size_t i = 1; i < run.rows.size(); ++i) {
+    EXPECT_NE(run.rows[i].incomePerSecond, "0") << "minute " << i + 1;
+  }
+}
+
 }  // namespace

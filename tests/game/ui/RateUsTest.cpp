@@ -82,4 +82,16 @@ TEST_F(RateUsTest, APlayerWhoSaidNeverIsNotAskedAgain) {
   EXPECT_FALSE(Shown());
 }
 
+TEST_F(RateUsTest, AnswersRepeatedWhileThePromptLeavesDoNotKeepItOpen) {
+  Open();
+  rate->EnableRateUsMenu(0);
+  Seconds(0.2);
+  ASSERT_TRUE(Shown());
+  for (int frame = 0; frame < 60; ++frame) {
+    rate->Later();  // a player tapping away, or a script answering every frame
+    Frames(1);
+  }
+  EXPECT_FALSE(Shown());
+}
+
 }  // namespace
