@@ -7,7 +7,9 @@
 // hit element hands the pointer to the nearest Button on itself or its parents, and drags to the
 // nearest object on itself or its parents with a PointerHandler that HandlesDrag. A handler that
 // handles drags takes hits itself, so a scroll area needs no background to be dragged. Parts of
-// elements clipped away by a ScrollView's viewport take no hits.
+// elements clipped away by a ScrollView's viewport take no hits. While an element with a Modal is
+// shown, only the topmost such element and what lies inside it take hits; every other point is
+// the modal's, so nothing else of the interface and nothing of the scene hears it.
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/ui/ScrollView.h"
@@ -36,11 +38,15 @@ class UiHitTest {
   bool WasLive(const GameObject* object) const;
 
  private:
+  const GameObject* TopModal() const;
+  static bool IsWithin(const GameObject& object, const GameObject& root);
+
   std::vector<Canvas*> canvases_;
   std::vector<UiNode> nodes_;
   std::vector<const Button*> liveButtons_;
   std::vector<const GameObject*> liveObjects_;
   std::vector<ScrollView::Viewport> viewports_;
+  std::vector<ScrollView::Viewport> canvasViewports_;
 };
 
 }  // namespace engine

@@ -79,7 +79,8 @@ void FlyCoinController::LateUpdate() {
 void FlyCoinController::SetTargetPos() { targetPos = Drift::NewTarget(); }
 
 void FlyCoinController::ShowPopup() {
-  if (popupMenu && MenusQueueController::instance) MenusQueueController::instance->AddMenu(*popupMenu);
+  if (offerOpen || !popupMenu || !MenusQueueController::ShowOnce(*popupMenu)) return;
+  offerOpen = true;
   Show(exitButt, false);
   StartCoroutine(ShowExitLater());
   rev = OnlineRevenueController::instance ? OnlineRevenueController::instance->totalRevenue : BigInteger(0);
@@ -97,7 +98,10 @@ engine::Routine FlyCoinController::ShowExitLater() {
 }
 
 void FlyCoinController::Collect() {
+  if (!offerOpen) return;
   auto reward = [this] {
+    if (!offerOpen) return;  // paid once, even if the request answers twice
+    offerOpen = false;
     RestartCycle();
     active = false;
     Show(popupMenu, false);
@@ -130,6 +134,7 @@ engine::Routine FlyCoinController::HideResult() {
 }
 
 void FlyCoinController::Exit() {
+  offerOpen = false;
   RestartCycle();
   active = false;
   StartCoroutine(HideOffer());

@@ -33,6 +33,7 @@ class FlyCoinController : public engine::Behaviour<FlyCoinController> {
   BigInteger rev;
   bool active = false;  // the coin is out
   bool canCollect = true;
+  bool offerOpen = false;  // the offer is shown or queued and has not paid yet
   engine::Vec2 targetPos{};
 
   static bool IsActive() { return instance && instance->active; }

@@ -72,7 +72,7 @@ void StarsCDMenuController::CheckAvailability() {
 }
 
 void StarsCDMenuController::EnableMenu() {
-  if (menu && MenusQueueController::instance) MenusQueueController::instance->AddMenu(*menu);
+  if (!menu || !MenusQueueController::instance || !MenusQueueController::ShowOnce(*menu)) return;
   isEnabled = true;
   menuActive = true;
 }

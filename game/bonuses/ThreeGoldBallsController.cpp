@@ -183,6 +183,10 @@ void ThreeGoldBallsController::OnCloned(const engine::CloneMap& map) {
 }
 
 void ThreeGoldBallsController::EnableRewardMenu(const BigInteger& reward, const BigInteger& x5Reward) {
+  if (canClaim && collectMenu && MenusQueueController::IsOpenOrQueued(*collectMenu)) {
+    AddToOpenReward(reward, x5Reward);
+    return;
+  }
   canClaim = true;
   SetText(rewardText, StarsText(reward));
   SetText(rewardX5Text, StarsText(x5Reward));
@@ -203,6 +207,17 @@ void ThreeGoldBallsController::EnableRewardMenu(const BigInteger& reward, const 
     Show(firstBar, true);
   }
   x5RewardValue = x5Reward;
+}
+
+// A second star ball reached before the first was claimed joins the popup already showing: one
+// claim pays both, and the popup keeps its single close.
+void ThreeGoldBallsController::AddToOpenReward(const BigInteger& reward, const BigInteger& x5Reward) {
+  const bool firstBall = firstBar && firstBar->activeSelf();
+  rewardValue += firstBall ? x5Reward : reward;
+  x5RewardValue += x5Reward;
+  SetText(rewardText, StarsText(rewardValue));
+  SetText(rewardX5Text, StarsText(x5RewardValue));
+  if (rewardX5Text) SetText(rewardFirstText, rewardX5Text->text);
 }
 
 engine::Routine ThreeGoldBallsController::ShowClaimButtonLater() {

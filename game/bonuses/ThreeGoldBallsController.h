@@ -76,6 +76,11 @@ class ThreeGoldBallsController : public engine::Behaviour<ThreeGoldBallsControll
   void ClaimX5();
 
  private:
+  void AddToOpenReward(const BigInteger& reward, const BigInteger& x5Reward);
+
+ public:
+
+ private:
   engine::Routine ButtonCycle();
   engine::Routine EventCountdown();
   engine::Routine HideOffer();

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/Text.h"
 #include "game/balls/BallsSpeedSpawnController.h"
 #include "game/balls/DropMoney.h"
@@ -75,6 +76,7 @@ engine::GameObject& Popup(engine::Scene& scene, engine::GameObject& canvas, cons
                           engine::Animator*& anims) {
   auto& popup = Child(scene, canvas, name);
   popup.SetActive(false);
+  popup.AddComponent<engine::Modal>();
   anims = &popup.AddComponent<engine::Animator>();
   anims->clips = engine::AnimationClip::PopupShowAndHide();
   anims->entryState = "show";
@@ -170,6 +172,7 @@ void ProgressBar(engine::Scene& scene, engine::GameObject& canvas, int segments)
   }
   auto& popup = Child(scene, canvas, "LevelComplete");
   popup.SetActive(false);
+  popup.AddComponent<engine::Modal>();
   progress.levelUpButt = &popup;
   progress.gearsObj = &Child(scene, popup, "Gears");
   progress.firstBar = &Child(scene, popup, "FirstTime");
@@ -607,6 +610,7 @@ void RatePrompt(engine::Scene& scene, engine::GameObject& canvas, RateUsControll
 void DreamCover(engine::Scene& scene, engine::GameObject& canvas, DreamControler& dream) {
   auto& cover = Child(scene, canvas, "DreamCover");
   cover.SetActive(false);
+  cover.AddComponent<engine::Modal>();
   cover.AddComponent<engine::Button>().onClick.Subscribe([&dream] { dream.DisableBar(); });
   dream.bar = &cover;
   dream.barAnims = &cover.AddComponent<engine::Animator>();

@@ -1,5 +1,7 @@
 #include "game/ui/MenusQueueController.h"
 
+#include <algorithm>
+
 void MenusQueueController::OnEnable() { StartCoroutine(ShowQueued()); }
 
 void MenusQueueController::OnDestroy() {
@@ -12,6 +14,19 @@ void MenusQueueController::Show(engine::GameObject& menu) {
   } else {
     menu.SetActive(true);
   }
+}
+
+bool MenusQueueController::IsOpenOrQueued(const engine::GameObject& menu) {
+  if (menu.activeInHierarchy()) return true;
+  if (!instance) return false;
+  const auto& waiting = instance->queue;
+  return std::find(waiting.begin(), waiting.end(), &menu) != waiting.end();
+}
+
+bool MenusQueueController::ShowOnce(engine::GameObject& menu) {
+  if (IsOpenOrQueued(menu)) return false;
+  Show(menu);
+  return true;
 }
 
 engine::Routine MenusQueueController::ShowQueued() {

@@ -25,6 +25,11 @@ class MenusQueueController : public engine::Behaviour<MenusQueueController> {
   void AddMenu(engine::GameObject& menu) { queue.push_back(&menu); }
   // Through the queue when the scene has one, otherwise at once.
   static void Show(engine::GameObject& menu);
+  // What a player-facing opener calls: a popup already open (its hide included) or waiting in
+  // the queue is left as it is, so a second tap cannot line up a copy that outlives its close.
+  // False when nothing was queued.
+  static bool ShowOnce(engine::GameObject& menu);
+  static bool IsOpenOrQueued(const engine::GameObject& menu);
 
  private:
   engine::Routine ShowQueued();

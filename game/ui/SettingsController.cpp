@@ -73,8 +73,8 @@ void SettingsController::ShowVibro() {
 }
 
 void SettingsController::TriggerSettings() {
+  if (!settingsBar || !MenusQueueController::instance || !MenusQueueController::ShowOnce(*settingsBar)) return;
   inSettings = !inSettings;
-  if (settingsBar && MenusQueueController::instance) MenusQueueController::instance->AddMenu(*settingsBar);
   menuActive = true;
 }
 

@@ -6,9 +6,9 @@
 #include "game/ui/PopupHiding.h"
 
 void ShopController::EnableMenu(int menuID) {
-  if (TreckEventsController::instance) TreckEventsController::instance->TreckShop_open();
   if (switchButtons) switchButtons->Select(menuID);
-  if (menu && MenusQueueController::instance) MenusQueueController::instance->AddMenu(*menu);
+  if (!menu || !MenusQueueController::instance || !MenusQueueController::ShowOnce(*menu)) return;
+  if (TreckEventsController::instance) TreckEventsController::instance->TreckShop_open();
   menuActive = true;
   onEnable.Invoke();
 }

@@ -2,6 +2,8 @@
 // The real level scene of a chosen level, from the data files, on an in-memory save.
 #include "game/balls/BallsSpawner.h"
 #include "game/bonuses/DreamControler.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/navigation/GameScenes.h"
 #include "support/WorldFixture.h"
 
@@ -19,12 +21,41 @@ class LevelSceneFixture : public WorldFixture {
   }
   bool letItDream = false;
 
+  // A mouse press and release at the centre of an element, as a player's tap reaches it: through
+  // the interface's hit test, so whatever covers the element takes the tap instead.
+  void TapOn(const engine::GameObject& element) { TapAt(CentreOf(element)); }
+  void TapAt(engine::Vec2 at) {
+    auto& input = world->GetModule<engine::InputSystem>();
+    input.Process({engine::InputEventType::PointerDown, 0, engine::PointerKind::Mouse, at, tapMicros_});
+    tapMicros_ += 80'000;
+    input.Process({engine::InputEventType::PointerUp, 0, engine::PointerKind::Mouse, at, tapMicros_});
+    tapMicros_ += 80'000;
+  }
+  // The direct child of that name (builders name a popup's buttons); fails the test if missing.
+  static engine::GameObject& Child(const engine::GameObject& parent, std::string_view name) {
+    for (engine::Transform* child : parent.transform().children()) {
+      if (child->gameObject().name() == name) return child->gameObject();
+    }
+    ADD_FAILURE() << parent.name() << " has no child " << name;
+    return const_cast<engine::GameObject&>(parent);
+  }
+  engine::Vec2 CentreOf(const engine::GameObject& element) {
+    // A move lays the interface out for the current screen first.
+    world->GetModule<engine::InputSystem>().Process(
+        {engine::InputEventType::PointerMove, 0, engine::PointerKind::Mouse, {1, 1}, tapMicros_});
+    const auto* rect = element.GetComponent<engine::RectTransform>();
+    return rect ? rect->screenRect().center() : engine::Vec2{};
+  }
+
   // Lets exactly one ball go at the next frame, and no further ones.
   void ReleaseOneBall() {
     BallsSpawner& spawner = *BallsSpawner::instance;
     spawner.respawnDelay = 1e9f;
     spawner.timer = 1e9f;
   }
+
+ private:
+  int64_t tapMicros_ = 1'000'000;
 };
 
 }  // namespace testing_support

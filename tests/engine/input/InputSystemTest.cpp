@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "support/WorldFixture.h"
@@ -123,6 +124,30 @@ TEST_F(InputSystemTest, AnImageOnTopShieldsTheButtonAndTheSceneUnlessItLetsHitsT
   image.raycastTarget = false;
   Tap({500, 500});
   EXPECT_THAT(clicks, ElementsAre("button"));
+}
+
+TEST_F(InputSystemTest, OnlyTheTopShownModalTakesPresses) {
+  AddButton(*canvas, "opener", {200, 200}, {200, 200});
+  auto& lower = Element(*canvas, "lower", {500, 500}, {400, 400});
+  lower.AddComponent<engine::Modal>();
+  AddButton(lower, "lowerClose", {100, 100}, {100, 100});
+  auto& upper = Element(*canvas, "upper", {500, 500}, {200, 200});
+  upper.AddComponent<engine::Modal>();
+  AddButton(upper, "upperClose", {100, 100}, {100, 100});
+  AddButton(*canvas, "later", {900, 1700}, {100, 100});  // drawn after both, outside them
+  auto tapAll = [this] {
+    for (Vec2 at : {Vec2{200, 200}, Vec2{400, 400}, Vec2{500, 500}, Vec2{900, 1700}, Vec2{500, 1500}}) Tap(at);
+  };
+  tapAll();
+  EXPECT_THAT(clicks, ElementsAre("upperClose"));
+  upper.SetActive(false);
+  tapAll();
+  EXPECT_THAT(clicks, ElementsAre("upperClose", "lowerClose"));
+  EXPECT_THAT(taps->taps, IsEmpty()) << "the scene under a popup hears nothing";
+  lower.SetActive(false);
+  tapAll();
+  EXPECT_THAT(clicks, ElementsAre("upperClose", "lowerClose", "opener", "later"));
+  EXPECT_EQ(taps->taps.size(), 3u);  // everything else of the screen is scene
 }
 
 TEST_F(InputSystemTest, APressOnAButtonsIconGoesToTheButton) {

@@ -4,6 +4,7 @@
 #include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/idle/OnlineRevenueController.h"
+#include "game/ui/SettingsController.h"
 #include "support/LevelSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,35 @@ TEST_F(FlyCoinTest, TheOfferIsTenMinutesOfIncomeAndTheResultRainsOnce) {
   EXPECT_TRUE(coin->coinsRain->isPlaying());
   Seconds(1);
   EXPECT_FALSE(coin->revMenu->activeInHierarchy());
+}
+
+// Tapped twice in one frame, and again under another popup: one offer, paid once.
+TEST_F(FlyCoinTest, TheOfferShowsAndPaysOnceHoweverOftenTheCoinIsTapped) {
+  Open();
+  OnlineRevenueController::instance->totalRevenue = BigInteger(1000);
+  Seconds(67);
+  ASSERT_TRUE(coin->active);
+  SettingsController::instance->TriggerSettings();
+  Seconds(1);
+  TapOn(*coin->coinButt);  // under the settings
+  TapOn(Child(*SettingsController::instance->settingsBar, "Close"));
+  Seconds(1.5);
+  EXPECT_FALSE(coin->popupMenu->activeInHierarchy());
+  TapOn(*coin->coinButt);
+  TapOn(*coin->coinButt);
+  Seconds(0.5);
+  ASSERT_TRUE(coin->popupMenu->activeInHierarchy());
+  const BigInteger before = MoneyController::instance->money;
+  TapOn(Child(*coin->popupMenu, "Accept"));
+  EXPECT_EQ(MoneyController::instance->money, before + coin->rev);
+  Seconds(0.5);
+  ASSERT_TRUE(coin->revMenu->activeInHierarchy());
+  TapOn(Child(*coin->revMenu, "Close"));
+  Seconds(3);
+  EXPECT_FALSE(coin->popupMenu->activeInHierarchy()) << "a second copy of the offer showed";
+  const BigInteger paid = MoneyController::instance->money;
+  coin->Collect();  // an offer already paid
+  EXPECT_EQ(MoneyController::instance->money, paid);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Gold balls: star balls rationed by a growing cooldown, coin balls paying seconds of income,
 // the star reward popup, and the one-time tutorial on the first level.
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "game/balls/BallsSpawner.h"
@@ -10,6 +11,7 @@
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/idle/OnlineRevenueController.h"
+#include "game/ui/MenusQueueController.h"
 #include "game/ui/TutorController.h"
 #include "support/LevelSceneFixture.h"
 
@@ -127,6 +129,54 @@ TEST_F(GoldBallsTest, CoinBallsPaySecondsOfIncomeTimesTheMultiplier) {
     EXPECT_EQ(MoneyController::instance->money, before + BigInteger(c.pays));
     EXPECT_FALSE(ball.gameObject().activeSelf());
   }
+}
+
+// Two star balls on screen (the star menu's reward), tapped with the pointer: both in one frame,
+// then one while the popup of the other is up. Every ball collected is paid, and each showing
+// of the popup claims and closes.
+TEST_F(GoldBallsTest, EveryStarBallTappedIsPaidAndItsPopupAlwaysCloses) {
+  store_->SetInt("starUpgrade0", 4);  // 8 stars a star ball
+  store_->SetInt(ThreeGoldBallsController::kFirstCollectedKey, 1);
+  Open();
+  const BigInteger start = Stars();
+  auto onScreen = [](BallBonus& ball) {
+    const engine::Vec3 p = engine::Camera::main()->WorldToScreenPoint(ball.transform().position());
+    return engine::Vec2{p.x, p.y};
+  };
+  auto claimOnce = [this] {
+    Wait(4);  // the plain claim comes after a moment
+    ASSERT_TRUE(stars->collectMenu->activeInHierarchy());
+    TapOn(*stars->claimRewardButtob);
+    Wait(1.5);
+    EXPECT_FALSE(stars->collectMenu->activeInHierarchy()) << "the claim closes the popup";
+  };
+
+  BallBonus& a = GoldBall(BallBonus::GoldType::Star);
+  BallBonus& b = GoldBall(BallBonus::GoldType::Star);
+  b.transform().SetPosition(a.transform().position() + engine::Vec3{1.5f, 0, 0});
+  Frames(1);
+  engine::Time::SetTimeScale(0);
+  TapAt(onScreen(a));
+  TapAt(onScreen(b));
+  claimOnce();
+  EXPECT_EQ(Stars(), start + BigInteger(16)) << "both balls of one frame are paid by one claim";
+
+  BallBonus& c = GoldBall(BallBonus::GoldType::Star);
+  BallBonus& d = GoldBall(BallBonus::GoldType::Star);
+  d.transform().SetPosition(c.transform().position() + engine::Vec3{1.5f, 0, 0});
+  Frames(1);
+  engine::Time::SetTimeScale(0);
+  const engine::Vec2 atD = onScreen(d);
+  TapAt(onScreen(c));
+  Wait(0.2);
+  TapAt(atD);  // under the popup: the popup takes it
+  claimOnce();
+  EXPECT_EQ(Stars(), start + BigInteger(24));
+  engine::Time::SetTimeScale(0);
+  TapAt(onScreen(d));  // still on screen, still paying
+  claimOnce();
+  EXPECT_EQ(Stars(), start + BigInteger(32));
+  EXPECT_FALSE(MenusQueueController::IsOpenOrQueued(*stars->collectMenu));
 }
 
 TEST_F(GoldBallsTest, StarBallsOfferTheirStarsPlainlyOrTripledAndTheFirstPaysTripled) {
