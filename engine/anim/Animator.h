@@ -43,6 +43,9 @@ class Animator : public Behaviour<Animator> {
   float GetFloat(std::string_view name) const;
 
   float GetCurrentStateNormalizedTime() const;
+  // Restarts the current state as if it had been entered `normalizedTime` clip lengths ago:
+  // animations of neighbouring parts run in step, each at its own offset.
+  void PlayAtNormalizedTime(float normalizedTime);
   const std::string& currentState() const { return state_; }
   bool IsInState(std::string_view name) const { return state_ == name; }
 

@@ -21,6 +21,9 @@ class Physics {
     world().IgnoreLayerCollision(a, b, ignore);
   }
   static bool GetIgnoreLayerCollision(int a, int b) { return world().GetIgnoreLayerCollision(a, b); }
+  static bool IgnoreCollision(Collider& a, Collider& b, bool ignore = true) {
+    return world().IgnoreCollision(a, b, ignore);
+  }
 
   static bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                       uint32_t layerMask = kAllLayers, bool includeTriggers = false) {

@@ -24,6 +24,10 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
   return bullet_->IsLayerCollisionIgnored(layerA, layerB);
 }
 
+bool PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+  return bullet_->SetCollisionIgnored(a, b, ignore);
+}
+
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
                            bool includeTriggers) {
   return queries_->Raycast(origin, direction, maxDistance, layerMask, includeTriggers, hit);

@@ -68,6 +68,11 @@ class PhysicsWorld : public WorldModule {
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
+  // Switches contact between two colliders off (or back on) whatever their layers; triggers
+  // between them are not affected. It lasts while both stay in the world; a collider that
+  // leaves and comes back keeps the setting. Returns false when either is not in the world.
+  bool IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+
   // The nearest collider along the ray. A ray that starts inside a collider does not hit it.
   bool Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
                uint32_t layerMask = kAllLayers, bool includeTriggers = false);

@@ -16,10 +16,12 @@ namespace engine {
 class Mesh;
 struct Material;
 
-// Per-instance data as the vertex shader reads it: the model matrix (column-major) and colour.
+// Per-instance data as the vertex shader reads it: the model matrix (column-major), colour, and
+// the colour highlights and the rim take (its alpha says how much; 0 leaves the light's).
 struct InstanceData {
   float model[16];
   float color[4];
+  float reflect[4];
 };
 
 // All instances of one mesh with one material: one instanced draw call.

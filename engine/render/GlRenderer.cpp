@@ -127,6 +127,8 @@ struct GlRenderer::Impl {
       }
       glVertexAttribPointer(sh::kInstanceColor, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                             reinterpret_cast<const void*>(base + offsetof(InstanceData, color)));
+      glVertexAttribPointer(sh::kInstanceReflect, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                            reinterpret_cast<const void*>(base + offsetof(InstanceData, reflect)));
       if (asSphere) {
         glUniform1f(sp.specular, batch.material->specular);
       } else {

@@ -32,6 +32,10 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
     hasColor_ = true;
   }
   void ClearColor() { hasColor_ = false; }
+  // The second colour: highlights and the rim of the shape take it (water shines blue, a laser
+  // glows at its edge). Like the first it is this renderer's own and never splits a batch.
+  void SetReflectColor(Color color) { reflectColor_ = color; }
+  Color reflectColor() const { return reflectColor_; }
   bool hasColor() const { return hasColor_; }
   // What this renderer draws in: its own colour if set, else its material's.
   Color color() const { return hasColor_ || !material ? color_ : material->color; }
@@ -42,6 +46,7 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
 
  private:
   Color color_ = Color::White();
+  Color reflectColor_{1, 1, 1, 0};
   bool hasColor_ = false;
   RegistrySlot slot_;
 };

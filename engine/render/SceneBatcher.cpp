@@ -149,6 +149,7 @@ void SceneBatcher::Build(World& world, SceneDrawList& list) {
     InstanceData& item = bucket.items.emplace_back();
     std::memcpy(item.model, model.m, sizeof item.model);
     SetColor(item.color, renderer->color());
+    SetColor(item.reflect, renderer->reflectColor());
     if (renderer->material->transparent) {
       const Vec3 at{model.m[12], model.m[13], model.m[14]};
       bucket.depthSum += Vec3::Dot(at - list.cameraPosition, cameraForward);

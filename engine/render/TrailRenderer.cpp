@@ -12,7 +12,10 @@ TrailRenderer::TrailRenderer() : material(std::make_shared<Material>()) {
   material->transparent = true;
 }
 
+int TrailRenderer::Ring() const { return length < 1 ? 1 : (length > kMaxLength ? kMaxLength : length); }
+
 void TrailRenderer::Sample(Vec3 position) {
+  const int ring = Ring();
   if (count_ > 0) {
     const float moved = (position - samples_[static_cast<std::size_t>(head_)]).Length();
     if (moved > breakDistance) {
@@ -21,13 +24,15 @@ void TrailRenderer::Sample(Vec3 position) {
       return;
     }
   }
-  head_ = (head_ + 1) % kCapacity;
+  if (count_ > ring) count_ = ring;  // shortened since the last sample
+  head_ = (head_ + 1) % ring;
   samples_[static_cast<std::size_t>(head_)] = position;
-  if (count_ < kCapacity) ++count_;
+  if (count_ < ring) ++count_;
 }
 
 Vec3 TrailRenderer::sample(int i) const {
-  return samples_[static_cast<std::size_t>((head_ - i + kCapacity) % kCapacity)];
+  const int ring = Ring();
+  return samples_[static_cast<std::size_t>((head_ - i + ring) % ring)];
 }
 
 Color TrailRenderer::drawColor() const {

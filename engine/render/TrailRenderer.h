@@ -1,7 +1,7 @@
 #pragma once
 // engine/render/TrailRenderer: a short streak behind a moving object (a ball's wake).
 //
-// The trail remembers the last kCapacity places of its object in a fixed ring, taking a new one
+// The trail remembers the last `length` places (at most kMaxLength) of its object in a fixed ring, taking a new one
 // in LateUpdate whenever the object has moved more than `minDistance` since the last, so a
 // resting object keeps its trail still and steady play allocates nothing. It is drawn as a chain
 // of camera-facing quads from the object back through those places, narrowing and fading towards
@@ -25,10 +25,12 @@ class MeshRenderer;
 
 class TrailRenderer : public Behaviour<TrailRenderer> {
  public:
-  static constexpr int kCapacity = 8;
+  static constexpr int kCapacity = 8;     // the default length: a ball's short wake
+  static constexpr int kMaxLength = 64;   // a laser's beam across a machine part
 
   TrailRenderer();
 
+  int length = kCapacity;      // samples kept, 1 to kMaxLength; change it while the trail is empty
   float width = 0.2f;          // world units across at the object; the tail narrows to a point
   float minDistance = 0.05f;   // movement that earns a new sample
   float breakDistance = 2.0f;  // a jump this long in one step is a teleport, not movement
@@ -56,9 +58,10 @@ class TrailRenderer : public Behaviour<TrailRenderer> {
   RegistrySlot& renderSlot() { return slot_; }
 
  private:
-  std::array<Vec3, kCapacity> samples_{};
+  std::array<Vec3, kMaxLength> samples_{};
   int head_ = 0;   // where the newest sample is
   int count_ = 0;
+  int Ring() const;
   const MeshRenderer* renderer_ = nullptr;
   RegistrySlot slot_;
 };

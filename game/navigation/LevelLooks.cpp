@@ -81,6 +81,7 @@ void Look(engine::GameObject& object, const std::shared_ptr<engine::Material>& m
 // One object of a part: its look follows its name (what MachineBuilder called it) and its size
 // its collider.
 void Piece(engine::GameObject& object, const Materials& m, Color board) {
+  if (object.GetComponent<engine::MeshRenderer>()) return;  // a level kind's piece, looked by its kind
   const std::string& name = object.name();
   if (auto* box = object.GetComponent<engine::BoxCollider>()) {
     Color color = board;

@@ -29,6 +29,7 @@
 #include "game/navigation/HudBuilder.h"
 #include "game/navigation/MultisceneController.h"
 #include "game/navigation/ServiceSettings.h"
+#include "game/navigation/LevelKinds.h"
 #include "game/navigation/LevelLooks.h"
 #include "game/navigation/LevelsBuilder.h"
 #include "game/scene_helpers/ClickRaycast.h"
@@ -102,6 +103,7 @@ void ReadPrestigeSettings(PrestigeController& prestige) {
 struct LevelSettings {
   float respawnDelay = 1.0f;
   int progressSegments = 4;
+  nlohmann::json data = nlohmann::json::object();
 };
 
 LevelSettings ReadLevelSettings() {
@@ -112,6 +114,7 @@ LevelSettings ReadLevelSettings() {
   if (!data) return settings;
   settings.respawnDelay = data->value("respawnDelay", settings.respawnDelay);
   settings.progressSegments = data->value("progressSegments", settings.progressSegments);
+  settings.data = *data;
   return settings;
 }
 
@@ -222,7 +225,10 @@ void Build(engine::Scene& scene) {
   HudBuilder::Build(scene, wallets, systems, settings.progressSegments);
   CollectorBursts(scene);
   Balls(scene, settings.respawnDelay);
+  const LevelKind* kind = LevelKinds::Find(LevelKinds::TypeOf(settings.data));
+  if (kind && kind->systems) kind->systems(scene, settings.data);
   LevelLooks::Build(scene);
+  if (kind && kind->looks) kind->looks(scene);
 }
 
 }  // namespace LevelSceneBuilder

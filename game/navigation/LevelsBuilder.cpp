@@ -5,6 +5,7 @@
 #include "game/camera/CameraPath.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/machine/LevelController.h"
+#include "game/navigation/LevelKinds.h"
 #include "game/navigation/MachineBuilder.h"
 
 #include <nlohmann/json.hpp>
@@ -13,14 +14,6 @@
 
 namespace LevelsBuilder {
 namespace {
-Level::LevelType TypeNamed(const std::string& name) {
-  if (name == "PushMechanisms") return Level::LevelType::PushMechanisms;
-  if (name == "Water") return Level::LevelType::Water;
-  if (name == "Laser") return Level::LevelType::Laser;
-  if (name == "Dummy") return Level::LevelType::Dummy;
-  return Level::LevelType::Balls;
-}
-
 BigInt CoinsToHundredths(const nlohmann::json& data, const char* field, const std::string& source) {
   BigInteger coins;
   if (!BigInteger::TryParse(data.value(field, std::string("0")), coins)) {
@@ -46,7 +39,7 @@ Level* BuildLevel(engine::Scene& scene, engine::Transform& root, int island, int
   if (!data) return nullptr;
   auto& object = scene.CreateObject("Level" + std::to_string(number), &root);
   auto& level = object.AddComponent<Level>();
-  level.levelType = TypeNamed(data->value("levelType", std::string("Balls")));
+  level.levelType = LevelKinds::TypeOf(*data);
   level.levelIco = engine::Sprites::Get(data->value("levelIco", std::string()));
   level.moneyRequaired = CoinsToHundredths(*data, "moneyRequairedCoins", source);
   level.moneyRequairedABTEST = CoinsToHundredths(*data, "moneyRequairedABTESTCoins", source);

@@ -6,6 +6,7 @@
 #include "engine/physics/CylinderCollider.h"
 #include "game/balls/ForceField.h"
 #include "game/machine/Hall.h"
+#include "game/navigation/LevelKinds.h"
 #include "game/scene_helpers/Rotator.h"
 
 #include <nlohmann/json.hpp>
@@ -121,8 +122,14 @@ const nlohmann::json& Shape(const std::string& name) {
   return it->second;
 }
 
-void Pieces(engine::Scene& scene, engine::Transform& part, const nlohmann::json& shape, bool mirror) {
+void Pieces(engine::Scene& scene, engine::Transform& part, const nlohmann::json& shape, bool mirror,
+            const LevelKind* kind) {
   for (const auto& piece : shape.value("pieces", nlohmann::json::array())) {
+    if (kind && piece.is_object()) {
+      for (const auto& [name, builder] : kind->pieces) {
+        if (piece.contains(name)) builder(scene, part, piece[name], mirror);
+      }
+    }
     if (piece.contains("segment")) Segment(scene, part, piece["segment"], mirror);
     if (piece.contains("peg")) Peg(scene, part, piece["peg"], mirror);
     if (piece.contains("wheel")) Wheel(scene, part, piece["wheel"], mirror);
@@ -136,19 +143,24 @@ int BuildParts(engine::Scene& scene, engine::Transform& partsRoot, const nlohman
   const auto parts = levelData.value("parts", nlohmann::json::array());
   std::vector<engine::GameObject*> built;
   std::vector<Hall*> halls;
+  const LevelKind* kind = LevelKinds::Find(LevelKinds::TypeOf(levelData));
   for (std::size_t i = 0; i < parts.size() && i < 8; ++i) {
     const std::string shapeName = parts[i].value("part", std::string("ramp"));
     const nlohmann::json& shape = Shape(shapeName);
     if (!shape.contains("pieces")) engine::log::Error(source + ": part shape \"" + shapeName + "\" has no pieces");
     auto& part = scene.CreateObject("Part" + std::to_string(i + 1), &partsRoot);
     part.transform().localPosition = {0, -kBandHeight * static_cast<float>(i), 0};
-    Pieces(scene, part.transform(), shape, parts[i].value("mirror", false));
+    Pieces(scene, part.transform(), shape, parts[i].value("mirror", false), kind);
     Walls(scene, part.transform());
     const bool last = i + 1 == parts.size() || i + 1 == 8;
-    halls.push_back(Collector(scene, part.transform(), static_cast<int>(i) + 1, last).GetComponent<Hall>());
+    if (kind && kind->collector) {
+      kind->collector(scene, part.transform(), static_cast<int>(i) + 1, last);
+    } else {
+      halls.push_back(Collector(scene, part.transform(), static_cast<int>(i) + 1, last).GetComponent<Hall>());
+    }
     built.push_back(&part);
   }
-  for (std::size_t i = 0; i + 1 < built.size(); ++i) halls[i]->partActiveRequaired = built[i + 1];
+  for (std::size_t i = 0; i + 1 < halls.size(); ++i) halls[i]->partActiveRequaired = built[i + 1];
   return static_cast<int>(built.size());
 }
 

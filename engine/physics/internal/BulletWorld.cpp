@@ -160,6 +160,29 @@ void BulletWorld::Step(float dt) {
   EventDispatcher::Dispatch(tracker_);
 }
 
+btCollisionObject* BulletWorld::ObjectOf(Collider& collider) {
+  ColliderRecord* r = collider.record_;
+  if (!r || !r->active) return nullptr;
+  if (r->hosted) return r->body && r->body->inWorld ? r->body->body.get() : nullptr;
+  return r->inWorld ? r->standalone.get() : nullptr;
+}
+
+bool BulletWorld::SetCollisionIgnored(Collider& a, Collider& b, bool ignore) {
+  btCollisionObject* first = ObjectOf(a);
+  btCollisionObject* second = ObjectOf(b);
+  if (!first || !second || first == second) return false;
+  // The dispatcher asks both objects before every narrow-phase test and every swept test, so
+  // a pair switched off here neither touches nor stops a fast body's sweep.
+  first->setIgnoreCollisionCheck(second, ignore);
+  second->setIgnoreCollisionCheck(first, ignore);
+  if (ignore && first->getBroadphaseHandle() && second->getBroadphaseHandle()) {
+    // The pair's contact points of this step go with it, so nothing stale is read as a touch.
+    broadphase_->getOverlappingPairCache()->removeOverlappingPair(first->getBroadphaseHandle(),
+                                                                 second->getBroadphaseHandle(), dispatcher_.get());
+  }
+  return true;
+}
+
 void BulletWorld::PrepareForQuery() {
   Flush();
   if (boundsStale_) {

@@ -42,6 +42,9 @@ class BulletWorld {
   void SetGravity(Vec3 gravity);
   void SetLayerCollisionIgnored(int layerA, int layerB, bool ignore);
   bool IsLayerCollisionIgnored(int layerA, int layerB) const;
+  // Contact between two given colliders (a laser and the divider it passes through); false when
+  // either is not in the world, so there is nothing to switch.
+  bool SetCollisionIgnored(Collider& a, Collider& b, bool ignore);
 
   void Step(float dt);
   int64_t stepCount() const { return steps_; }
@@ -71,6 +74,7 @@ class BulletWorld {
 
  private:
   ColliderRecord& RecordFor(Collider& collider);
+  btCollisionObject* ObjectOf(Collider& collider);
   BodyRecord* LiveBodyOn(const GameObject& object) const;
   bool ParentHasLiveBody(const GameObject& object) const;
   void Queue(ColliderRecord& record);

@@ -34,7 +34,7 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 6; ++i) {
     glEnableVertexAttribArray(static_cast<GLuint>(shaders::kModel0 + i));
     glVertexAttribDivisor(static_cast<GLuint>(shaders::kModel0 + i), 1);
   }

@@ -10,10 +10,12 @@ layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aReflect;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
+out vec4 vReflect;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -25,6 +27,7 @@ void main() {
   vNormal = mat3(model) * (aNormal * inverseScale2);
   vWorld = world.xyz;
   vColor = aColor;
+  vReflect = aReflect;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -33,6 +36,7 @@ const char* const kSceneFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
+in vec4 vReflect;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -49,8 +53,10 @@ void main() {
   vec3 toEye = normalize(uCameraPosition - vWorld);
   vec3 halfway = normalize(toLight + toEye);
   float highlight = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * uSpecular : 0.0;
-  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + uLightColor * highlight;
-  oColor = vec4(mix(lit, vColor.rgb, uUnlit), vColor.a);
+  vec3 shine = mix(uLightColor, vReflect.rgb, vReflect.a);
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * vReflect.a;
+  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + shine * highlight + vReflect.rgb * rim;
+  oColor = vec4(mix(lit, vColor.rgb + vReflect.rgb * rim, uUnlit), vColor.a);
 }
 )";
 
@@ -66,6 +72,7 @@ layout(location = 3) in vec4 aModel1;
 layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
+layout(location = 7) in vec4 aReflect;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform float uOrthographic;
@@ -73,6 +80,7 @@ out vec3 vViewPosition;
 flat out vec3 vCenter;
 flat out float vRadius;
 out vec4 vColor;
+out vec4 vReflect;
 void main() {
   float radius = 0.5 * sqrt(max(dot(aModel0.xyz, aModel0.xyz), max(dot(aModel1.xyz, aModel1.xyz), dot(aModel2.xyz, aModel2.xyz))));
   vec3 center = (uView * vec4(aModel3.xyz, 1.0)).xyz;
@@ -89,6 +97,7 @@ void main() {
   vCenter = center;
   vRadius = radius;
   vColor = aColor;
+  vReflect = aReflect;
   gl_Position = uProjection * vec4(corner, 1.0);
 }
 )";
@@ -98,6 +107,7 @@ in vec3 vViewPosition;
 flat in vec3 vCenter;
 flat in float vRadius;
 in vec4 vColor;
+in vec4 vReflect;
 uniform mat4 uProjection;
 uniform float uOrthographic;
 uniform float uCoverage;
@@ -128,7 +138,9 @@ void main() {
   vec3 ambient = uAmbient * mix(0.8, 1.1, 0.5 + 0.5 * dot(n, uWorldUp));
   vec3 halfway = normalize(toLight - ray);
   float highlight = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * uSpecular : 0.0;
-  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + uLightColor * highlight;
+  vec3 shine = mix(uLightColor, vReflect.rgb, vReflect.a);
+  float rim = pow(1.0 - max(dot(n, -ray), 0.0), 3.0) * vReflect.a;
+  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + shine * highlight + vReflect.rgb * rim;
   oColor = vec4(lit, uCoverage > 0.5 ? clamp(inside, 0.0, 1.0) : 1.0);
 }
 )";

@@ -14,7 +14,7 @@ extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
 // Vertex attribute locations, shared with the code that binds buffers.
-enum SceneAttribute { kPosition = 0, kNormal = 1, kModel0 = 2, kInstanceColor = 6 };
+enum SceneAttribute { kPosition = 0, kNormal = 1, kModel0 = 2, kInstanceColor = 6, kInstanceReflect = 7 };
 enum UiAttribute { kUiPosition = 0, kUiLocal = 1, kUiHalfSize = 2, kUiUv = 3, kUiRadius = 4, kUiShape = 5, kUiColor = 6 };
 
 }  // namespace engine::gl::shaders

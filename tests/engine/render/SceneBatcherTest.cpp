@@ -53,6 +53,20 @@ TEST_F(SceneBatcherTest, ManyRenderersOfOneMeshAndMaterialAreOneBatchWithTheirOw
   EXPECT_EQ(engine::FrameBuilder::Count(frame).drawCalls, 1);
 }
 
+TEST_F(SceneBatcherTest, ASecondColourTravelsWithItsInstanceWithoutSplittingTheBatch) {
+  Renderer(PrimitiveType::Sphere, shared, {0, 0, 5});
+  Renderer(PrimitiveType::Sphere, shared, {1, 0, 5}).SetReflectColor({0.2f, 0.6f, 1, 0.8f});
+  const engine::SceneDrawList& list = Build();
+  ASSERT_EQ(list.opaque.size(), 1u);
+  ASSERT_EQ(list.instances.size(), 2u);
+  const bool firstIsPlain = list.instances[0].model[12] == 0.0f;
+  const engine::InstanceData& plain = list.instances[firstIsPlain ? 0 : 1];
+  const engine::InstanceData& shiny = list.instances[firstIsPlain ? 1 : 0];
+  EXPECT_FLOAT_EQ(plain.reflect[3], 0.0f) << "no second colour: the light's own highlight";
+  EXPECT_FLOAT_EQ(shiny.reflect[2], 1.0f);
+  EXPECT_FLOAT_EQ(shiny.reflect[3], 0.8f);
+}
+
 TEST_F(SceneBatcherTest, AnotherMeshOrMaterialStartsAnotherBatch) {
   auto other = std::make_shared<engine::Material>();
   Renderer(PrimitiveType::Box, shared, {});

@@ -65,4 +65,14 @@ TEST_F(TrailRendererTest, AllTrailsOfOneMaterialAreOneBatch) {
   EXPECT_EQ(frame.scene.instances.data(), before);
 }
 
+TEST_F(TrailRendererTest, ALongTrailKeepsItsOwnLengthAndNoMoreThanTheMaximum) {
+  for (const auto [asked, kept] : {std::pair{40, 40}, std::pair{TrailRenderer::kMaxLength + 20, TrailRenderer::kMaxLength}}) {
+    TrailRenderer& trail = Trail();
+    trail.length = asked;
+    for (int i = 0; i < 200; ++i) trail.Sample({static_cast<float>(i) * 0.1f, 0, 10});
+    ASSERT_EQ(trail.sampleCount(), kept);
+    EXPECT_FLOAT_EQ(trail.sample(0).x, 19.9f);
+    EXPECT_FLOAT_EQ(trail.sample(kept - 1).x, static_cast<float>(200 - kept) * 0.1f);
+  }
+}
 }  // namespace
