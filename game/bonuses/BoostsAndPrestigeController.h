@@ -8,7 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
-#include "game/bonuses/SwitchButtons.h"
+#include "game/ui/SwitchButtons.h"
 
 #include <array>
 

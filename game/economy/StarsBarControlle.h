@@ -12,7 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/balls/DropUIItemPool.h"
+#include "game/ui/DropUIItemPool.h"
 #include "game/economy/BigInteger.h"
 #include "game/economy/CurrencySettings.h"
 #include "game/economy/StarBar.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/balls/DropUIItem.h"
+#include "game/ui/DropUIItem.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/economy/CurrentCurrencyId.h"
 #include "game/economy/GemsController.h"

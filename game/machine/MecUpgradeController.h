@@ -22,7 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/balls/DropUIItemPool.h"
+#include "game/ui/DropUIItemPool.h"
 #include "game/economy/BigInteger.h"
 
 #include <array>

@@ -1,9 +1,8 @@
 #pragma once
-// HudBuilder: the level screen's interface objects: top bar with wallets, income per second and
-// star bar, progress
-// bar, strip of part buttons, speed gauge, the boosts popup, the part upgrade popup and the
-// floating earnings texts. Their looks (sprites, layout)
-// are data the drawing module reads; here they are objects with the state the game sets.
+// HudBuilder: the level screen's interface: it asks each screen builder (game/navigation/screens/)
+// for its panel or popup, in drawing order, then lays the whole canvas out from content/ui/.
+// Their looks (sprites, layout) are data the drawing module reads; here they are objects with
+// the state the game sets.
 #include "engine/core/Scene.h"
 
 namespace HudBuilder {

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/time/Routine.h"
-#include "game/bonuses/SwitchButtons.h"
+#include "game/ui/SwitchButtons.h"
 
 class ShopController : public engine::Behaviour<ShopController> {
  public:

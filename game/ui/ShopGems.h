@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
-#include "game/balls/DropUIItemPool.h"
+#include "game/ui/DropUIItemPool.h"
 #include "game/ui/timer.h"
 
 #include <string>

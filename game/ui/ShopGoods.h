@@ -3,7 +3,7 @@
 // the shop's multiplier and the boost multiplier.
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
-#include "game/bonuses/SwitchButtons.h"
+#include "game/ui/SwitchButtons.h"
 #include "game/economy/BigInteger.h"
 
 class ShopGoods : public engine::Behaviour<ShopGoods> {

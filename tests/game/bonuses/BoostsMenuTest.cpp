@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "game/bonuses/BoostsAndPrestigeController.h"
 #include "game/bonuses/BoostsController.h"
-#include "game/bonuses/SwitchButtons.h"
+#include "game/ui/SwitchButtons.h"
 #include "game/ui/MenusQueueController.h"
 #include "support/WorldFixture.h"
 

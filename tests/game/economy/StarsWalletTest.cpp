@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/balls/DropUIItem.h"
+#include "game/ui/DropUIItem.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/economy/CurrentCurrencyId.h"
 #include "game/economy/GemsController.h"

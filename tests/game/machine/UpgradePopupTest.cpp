@@ -1,7 +1,7 @@
 // The part upgrade popup as the level screen builds it: opened from a part's upgrade face,
 // through the menu queue, and closed by its hide sequence.
 #include "engine/ui/Button.h"
-#include "game/balls/DropUIItem.h"
+#include "game/ui/DropUIItem.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/machine/MecUpgradeController.h"

@@ -2,7 +2,7 @@
 // MinMaxSlider: a range a designer tunes (a duration, a speed factor); every use draws a value
 // from it, so that things launched together do not move in lockstep.
 #include "engine/core/Random.h"
-#include "game/balls/EasingCurve.h"
+#include "game/ui/EasingCurve.h"
 
 struct MinMaxSlider {
   float minVal = 0;

@@ -1,4 +1,4 @@
-#include "game/bonuses/SwitchButtons.h"
+#include "game/ui/SwitchButtons.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/balls/EasingCurve.h"
+#include "game/ui/EasingCurve.h"
 
 namespace {
 // Enough straight pieces that the eye cannot tell them from the smooth easing.

@@ -17,8 +17,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "game/balls/EasingCurve.h"
-#include "game/balls/MinMaxSlider.h"
+#include "game/ui/EasingCurve.h"
+#include "game/ui/MinMaxSlider.h"
 #include "game/economy/BigInteger.h"
 
 class DropUIItem : public engine::Behaviour<DropUIItem> {

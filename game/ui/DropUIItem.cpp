@@ -1,4 +1,4 @@
-#include "game/balls/DropUIItem.h"
+#include "game/ui/DropUIItem.h"
 
 #include "engine/core/World.h"
 #include "engine/time/Time.h"

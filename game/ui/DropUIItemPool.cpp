@@ -1,4 +1,4 @@
-#include "game/balls/DropUIItemPool.h"
+#include "game/ui/DropUIItemPool.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"

@@ -4,7 +4,7 @@
 // of icons costs objects only the first time. The copies belong to the template's scene, as the
 // template does; the pool only remembers them and must not outlive that scene.
 #include "engine/core/GameObject.h"
-#include "game/balls/DropUIItem.h"
+#include "game/ui/DropUIItem.h"
 
 #include <vector>
 

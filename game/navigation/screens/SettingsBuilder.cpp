@@ -1,0 +1,32 @@
+#include "game/navigation/screens/SettingsBuilder.h"
+
+#include "engine/ui/Button.h"
+#include "game/navigation/screens/ScreenKit.h"
+
+namespace SettingsBuilder {
+using namespace ScreenKit;
+
+void Build(engine::Scene& scene, engine::GameObject& canvas, SettingsController& settings) {
+  Child(scene, canvas, "SettingsButton").AddComponent<engine::Button>().onClick.Subscribe([&settings] {
+    settings.TriggerSettings();
+  });
+  auto& panel = Popup(scene, canvas, "Settings", settings.settingsBarAnims);
+  settings.settingsBar = &panel;
+  Label(scene, panel, "Title");
+  auto& vibro = Child(scene, panel, "Vibration");
+  vibro.AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.SwitchVibro(); });
+  settings.vibroImg = &Child(scene, vibro, "On");
+  settings.dVibroImg = &Child(scene, vibro, "Off");
+  auto language = [&](const char* name, int index, engine::GameObject*& image, engine::GameObject*& selector) {
+    auto& button = Child(scene, panel, name);
+    button.AddComponent<engine::Button>().onClick.Subscribe([&settings, index] { settings.ChangeLanguage(index); });
+    image = &Child(scene, button, "Choose");
+    selector = &Child(scene, button, "Chosen");
+  };
+  language("English", 0, settings.engImg, settings.engSelector);
+  language("Chinese", 1, settings.chineseImg, settings.chineseSelector);
+  Child(scene, panel, "Support").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.SendEmail(); });
+  Child(scene, panel, "Close").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.DisableMenu(); });
+}
+
+}  // namespace SettingsBuilder
