@@ -16,10 +16,13 @@
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/SaveLock.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/navigation/GameScenes.h"
 #include "sim/SimulateCommand.h"
+
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -34,9 +37,27 @@
 #include <string_view>
 
 namespace {
-std::atomic<bool> interrupted{false};
+// The signal that asked the game to stop, 0 while none has.
+std::atomic<int> interrupted{0};
+static_assert(std::atomic<int>::is_always_lock_free, "read and written from a signal handler");
 
-void OnSignal(int) { interrupted = true; }
+// The first signal ends the run at the next frame, after a last commit. A second one means the
+// game did not get there (a long computation): stop at once, the save's commits are atomic.
+void OnSignal(int signal) {
+  if (interrupted.exchange(signal) != 0) _exit(128 + signal);
+}
+
+// What the run's end says about the save: progress that never reached the disk is a failure
+// even if the game itself went well.
+int FinalStatus(int runStatus, const engine::KeyValueStore& store) {
+  if (!store.SaveProblem().empty()) {
+    std::fprintf(stderr, "marbelon: the latest progress is not saved: %s\n",
+                 store.SaveProblem().c_str());
+    return 1;
+  }
+  if (runStatus == 0 && interrupted != 0) return 128 + interrupted;
+  return runStatus;
+}
 
 void PrintSummary(double played, long long frames, double wallSeconds) {
   std::printf("played %.1f s in %.2f s of wall time (%lld frames)\n", played, wallSeconds, frames);
@@ -158,7 +179,13 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  auto store = engine::KeyValueStore::Open(cl.saveFile.value_or(engine::DefaultSaveFile()));
+  const std::filesystem::path saveFile = cl.saveFile.value_or(engine::DefaultSaveFile());
+  std::optional<engine::SaveLock> lock = engine::SaveLock::Take(saveFile, error);
+  if (!lock) {
+    std::fprintf(stderr, "marbelon: %s; close it first\n", error.c_str());
+    return 1;
+  }
+  auto store = engine::KeyValueStore::Open(saveFile);
   engine::SetStore(store.get());
   int status = 0;
   {
@@ -167,5 +194,6 @@ int main(int argc, char** argv) {
     status = cl.headless ? RunHeadless(world, cl) : RunWindowed(world, cl);
   }
   engine::SetStore(nullptr);
-  return status;
+  store->Commit();
+  return FinalStatus(status, *store);
 }

@@ -27,6 +27,23 @@ bool HasTable(SqliteConnection& connection) {
   return !found.empty();
 }
 
+bool HasAnyTable(SqliteConnection& connection) {
+  return !connection.QueryText("SELECT name FROM sqlite_schema WHERE type = 'table'").empty();
+}
+
+// A table of that name with other columns, or one whose key is not unique, would take every
+// commit as a new row: such a file is damaged, not a save to write into.
+void RequireOurSchema(SqliteConnection& connection) {
+  SqliteStatement columns = connection.Prepare("PRAGMA table_info(key_values)");
+  std::string shape;
+  while (columns.Step()) {
+    shape += std::string(columns.ColumnText(1)) + (columns.ColumnInt(5) == 1 ? "*" : "") + ",";
+  }
+  if (shape != "key*,type,value,") {
+    throw SqliteError(SQLITE_CORRUPT, "its key_values table is not the game's (" + shape + ")");
+  }
+}
+
 // Rows of a type this build does not know are left in the file untouched, so that a save
 // written by a later version does not lose them.
 void LoadRows(SqliteConnection& connection, KeyValueTable& table) {
@@ -44,13 +61,31 @@ void LoadRows(SqliteConnection& connection, KeyValueTable& table) {
 std::unique_ptr<KeyValueDatabase> KeyValueDatabase::Open(const std::filesystem::path& file,
                                                           KeyValueTable& table) {
   std::error_code ignored;
-  if (std::filesystem::exists(file, ignored)) Load(file, table);
+  if (std::filesystem::exists(file, ignored) && Load(file, table) == Contents::NotASave) {
+    throw SqliteError(SQLITE_NOTADB, "not a save: it holds other tables");
+  }
+  return OpenForWriting(file);
+}
+
+KeyValueDatabase::Contents KeyValueDatabase::Read(const std::filesystem::path& file,
+                                                  KeyValueTable& table) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(file, ignored)) return Contents::Missing;
+  return Load(file, table);
+}
+
+std::unique_ptr<KeyValueDatabase> KeyValueDatabase::OpenForWriting(
+    const std::filesystem::path& file) {
   auto database = std::make_unique<KeyValueDatabase>(file);
   SqliteConnection& connection = database->connection_;
   // WAL makes each commit atomic and, with synchronous=NORMAL, durable against a killed process
   // without a disk flush per commit (only a power cut can lose the last commits).
   connection.QueryText("PRAGMA journal_mode=WAL");
   connection.Execute("PRAGMA synchronous=NORMAL");
+  // A save is a few pages; the default lets the log grow to 4 MB before it is folded back,
+  // which on a small or nearly full disk is what fills it. Folded often and cut back after.
+  connection.QueryText("PRAGMA wal_autocheckpoint=8");
+  connection.QueryText("PRAGMA journal_size_limit=65536");
   connection.Execute(kCreateTable);
   database->Prepare();
   return database;
@@ -58,16 +93,43 @@ std::unique_ptr<KeyValueDatabase> KeyValueDatabase::Open(const std::filesystem::
 
 void KeyValueDatabase::Check(const std::filesystem::path& file) {
   KeyValueTable scratch;
-  Load(file, scratch);
+  if (Load(file, scratch) == Contents::NotASave) {
+    throw SqliteError(SQLITE_NOTADB, "not a save: it holds other tables");
+  }
 }
 
 // Read-only, so that a broken file is set aside exactly as it was found: a read-write
 // connection that fails deletes the file's -wal as it closes, and WAL mode rewrites the header.
-void KeyValueDatabase::Load(const std::filesystem::path& file, KeyValueTable& table) {
-  SqliteConnection connection(file, SqliteConnection::Access::ReadOnly);
+KeyValueDatabase::Contents KeyValueDatabase::Load(const std::filesystem::path& file,
+                                                  KeyValueTable& table) {
+  try {
+    return LoadWith(SqliteConnection::Access::ReadOnly, file, table);
+  } catch (const SqliteError& error) {
+    // A reader of a write-ahead-log database needs room for its index file ("-shm"), which a
+    // full or read-only disk refuses. With no log beside it the file alone is the whole save
+    // and can be read as an unchanging file, which needs no index.
+    std::error_code ignored;
+    const std::filesystem::path log = std::filesystem::path(file.native() + "-wal");
+    const bool noLog = !std::filesystem::exists(log, ignored) ||
+                       std::filesystem::file_size(log, ignored) == 0;
+    if (error.IsCorrupt() || error.IsBusy() || !noLog) throw;
+    table = {};
+    return LoadWith(SqliteConnection::Access::ReadOnlyUnchanging, file, table);
+  }
+}
+
+KeyValueDatabase::Contents KeyValueDatabase::LoadWith(SqliteConnection::Access access,
+                                                      const std::filesystem::path& file,
+                                                      KeyValueTable& table) {
+  SqliteConnection connection(file, access);
   RequireIntact(connection);
-  // An empty file is a valid, empty database.
-  if (HasTable(connection)) LoadRows(connection, table);
+  if (!HasTable(connection)) {
+    // An empty file is a valid, empty database: what a save cut off at its creation leaves.
+    return HasAnyTable(connection) ? Contents::NotASave : Contents::Empty;
+  }
+  RequireOurSchema(connection);
+  LoadRows(connection, table);
+  return Contents::Save;
 }
 
 KeyValueDatabase::KeyValueDatabase(const std::filesystem::path& file)
@@ -84,6 +146,22 @@ void KeyValueDatabase::Prepare() {
 }
 
 void KeyValueDatabase::WriteChanges(const KeyValueTable& table) {
+  try {
+    WriteChangesOnce(table);
+  } catch (const SqliteError& error) {
+    if (error.IsBusy() || error.IsCorrupt()) throw;
+    // The log may be what fills the disk: folding it into the file and cutting it to nothing
+    // gives back its room, and the file itself grows by the few pages that changed.
+    try {
+      connection_.QueryText("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const SqliteError&) {
+      throw error;
+    }
+    WriteChangesOnce(table);
+  }
+}
+
+void KeyValueDatabase::WriteChangesOnce(const KeyValueTable& table) {
   begin_.Run();
   try {
     if (table.ErasedAll()) eraseAll_.Run();

@@ -35,9 +35,7 @@ std::filesystem::path DataHome() {
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file) {
-  OpenedSave save = SaveFileOpener(file).Open();
-  return std::make_unique<SqliteKeyValueStore>(std::move(save.database), std::move(save.table),
-                                               file);
+  return std::make_unique<SqliteKeyValueStore>(SaveFileOpener(file).Open());
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {

@@ -11,9 +11,10 @@
 //   the file always opens (SQLite's write-ahead log keeps each commit atomic).
 // - A value has one type: reading a key with another type's getter gives the default, as does
 //   reading a missing key. Setting a key replaces its value and its type.
-// - A file that cannot be opened or read is moved aside (renamed, never deleted), reported in
-//   one log line, and the store continues from the last good copy (kept beside the file as
-//   "<file>.bak") or empty.
+// - A file whose contents are damaged is moved aside (renamed, never deleted), reported in one
+//   log line, and the store continues from the last good copy (kept beside the file as
+//   "<file>.bak") or empty. A disk that fails (full, read-only) moves nothing: the store plays
+//   on the values it read, keeps retrying, and SaveProblem() says why nothing is saved.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ class KeyValueStore {
 
   // Where the store lives; empty for an in-memory store.
   virtual const std::filesystem::path& File() const = 0;
+  // Why the latest values are not on disk (the last commit failed, or the file could not be
+  // opened for writing); empty while saving works and for a store that is in memory on purpose.
+  virtual const std::string& SaveProblem() const = 0;
 };
 
 // The store the game reads and writes. The application installs one at start-up; tests install

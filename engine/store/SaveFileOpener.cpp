@@ -1,10 +1,12 @@
 #include "engine/store/SaveFileOpener.h"
 
 #include <cstdio>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/store/DailyBackups.h"
 #include "engine/store/SqliteError.h"
 #include "engine/time/WallClock.h"
 
@@ -42,62 +44,164 @@ fs::path UnusedBrokenName(const fs::path& file) {
 constexpr std::string_view kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 }  // namespace
 
-SaveFileOpener::SaveFileOpener(fs::path file)
-    : file_(std::move(file)), backup_(WithSuffix(file_, ".bak")) {}
+bool SaveFileOpener::Attempt::Busy() const {
+  return !failure.empty() && SqliteError(code, failure).IsBusy();
+}
+
+bool SaveFileOpener::Attempt::Corrupt() const {
+  return !failure.empty() && SqliteError(code, failure).IsCorrupt();
+}
+
+SaveFileOpener::SaveFileOpener(fs::path file) { UseFile(std::move(file)); }
+
+void SaveFileOpener::UseFile(fs::path file) {
+  file_ = std::move(file);
+  backup_ = WithSuffix(file_, ".bak");
+}
+
+fs::path SaveFileOpener::BesideForeign(const fs::path& file) {
+  return WithSuffix(file, ".marbelon-save");
+}
 
 OpenedSave SaveFileOpener::Open() {
   try {
     std::error_code ignored;  // a folder that cannot be created shows up as a file that won't open
     fs::create_directories(file_.parent_path(), ignored);
+    if (std::optional<OpenedSave> restored = RestoreBlankFromBackup()) return std::move(*restored);
     Attempt attempt = TryOpen();
-    if (!attempt.failure.empty()) return Recover(attempt);
-    RefreshBackup(*attempt.save.database);
-    return std::move(attempt.save);
+    if (attempt.notASave) {
+      log::Warning(file_.string() + " is not a save of this game (it holds other tables); it is " +
+                   "left untouched and the save is kept in " + BesideForeign(file_).string());
+      UseFile(BesideForeign(file_));
+      attempt = TryOpen();
+    }
+    if (attempt.failure.empty()) return Opened(attempt);
+    if (attempt.Busy()) {
+      log::Error("save file " + file_.string() +
+                 " is in use by another process; progress will not be saved");
+      return {};
+    }
+    if (!attempt.Corrupt()) return KeepFilesAsTheyAre(attempt);
+    return Recover(attempt);
   } catch (const std::exception& error) {
     log::Error("save file " + file_.string() + " could not be opened (" + error.what() +
                "); progress will not be saved");
-    return {};
+    OpenedSave save;
+    save.problem = error.what();
+    return save;
   }
 }
 
 SaveFileOpener::Attempt SaveFileOpener::TryOpen() const {
   Attempt attempt;
+  attempt.save.file = file_;
   try {
-    attempt.save.database = KeyValueDatabase::Open(file_, attempt.save.table);
+    const KeyValueDatabase::Contents contents = KeyValueDatabase::Read(file_, attempt.save.table);
+    if (contents == KeyValueDatabase::Contents::NotASave) {
+      attempt.notASave = true;
+      attempt.failure = "not a save";
+      attempt.code = SQLITE_NOTADB;
+      return attempt;
+    }
+    attempt.readDone = true;
+    attempt.save.database = KeyValueDatabase::OpenForWriting(file_);
   } catch (const SqliteError& error) {
-    attempt.save = {};
+    attempt.save.database.reset();
+    if (!attempt.readDone) attempt.save.table = {};
     attempt.failure = error.what();
-    attempt.busy = error.IsBusy();
+    attempt.code = error.Code();
   }
   return attempt;
 }
 
-OpenedSave SaveFileOpener::Recover(const Attempt& failed) {
+bool SaveFileOpener::IsBlank() const {
+  try {
+    KeyValueTable ignored;
+    const KeyValueDatabase::Contents contents = KeyValueDatabase::Read(file_, ignored);
+    return contents == KeyValueDatabase::Contents::Missing ||
+           contents == KeyValueDatabase::Contents::Empty;
+  } catch (const SqliteError&) {
+    return false;  // not blank: TryOpen reports what is wrong with it
+  }
+}
+
+// The game writes its table before anything else, so a save that is missing or has no table
+// beside a backup was lost on its way (deleted, or a restore cut short): the backup is the save.
+std::optional<OpenedSave> SaveFileOpener::RestoreBlankFromBackup() {
   std::error_code ignored;
-  const std::string where = "save file " + file_.string();
-  if (failed.busy) {
-    log::Error(where + " is in use by another process; progress will not be saved");
-    return {};
+  if (!fs::exists(backup_, ignored) || !IsBlank()) return std::nullopt;
+  std::string report = "save file " + file_.string() + " is missing or empty";
+  const Attempt backup = CheckBackup();
+  if (!backup.failure.empty()) {
+    report += "; its backup is unreadable (" + backup.failure + ")";
+    if (!backup.Corrupt()) {
+      OpenedSave save;
+      save.problem = report;
+      log::Error(report + "; it is kept as it is; progress will not be saved");
+      return save;
+    }
+    if (!MoveAside(backup_, report)) return std::nullopt;
+    log::Warning(report);
+    return std::nullopt;
   }
-  if (!fs::exists(file_, ignored)) {
-    log::Error(where + " cannot be created (" + failed.failure + "); progress will not be saved");
-    return {};
+  OpenedSave save = RestoreBackup(report);
+  if (!save.database) return std::nullopt;
+  log::Warning(report);
+  save.file = file_;
+  Attempt restored;
+  restored.save = std::move(save);
+  return Opened(restored);
+}
+
+OpenedSave SaveFileOpener::Opened(Attempt& attempt) const {
+  RefreshBackup(*attempt.save.database);
+  DailyBackups(file_).Refresh(*attempt.save.database);
+  return std::move(attempt.save);
+}
+
+OpenedSave SaveFileOpener::KeepFilesAsTheyAre(Attempt& failed) const {
+  OpenedSave save;
+  save.file = file_;
+  std::string line;
+  if (failed.readDone) {
+    save.table = std::move(failed.save.table);
+    save.retryWrites = true;
+    save.problem = "save file " + file_.string() + " cannot be written (" + failed.failure + ")";
+    line = save.problem + "; it is kept as it is and saving will be retried";
+  } else {
+    save.problem = "save file " + file_.string() + " cannot be read (" + failed.failure + ")";
+    line = save.problem + "; it and its backup are kept as they are; progress will not be saved";
   }
-  std::string report = where + " is unreadable (" + failed.failure + ")";
+  log::Error(line);
+  return save;
+}
+
+OpenedSave SaveFileOpener::Recover(const Attempt& failed) {
+  std::string report = "save file " + file_.string() + " is unreadable (" + failed.failure + ")";
   OpenedSave save;
   if (MoveAside(file_, report)) save = ReopenAfterMovingAside(report);
-  if (!save.database) report += "; progress will not be saved";
+  if (!save.database) {
+    report += "; progress will not be saved";
+    save.problem = report;
+  }
   log::Write(save.database ? log::Level::Warning : log::Level::Error, report);
-  if (save.database) RefreshBackup(*save.database);
+  if (save.database) {
+    RefreshBackup(*save.database);
+    DailyBackups(file_).Refresh(*save.database);
+  }
+  save.file = file_;
   return save;
 }
 
 OpenedSave SaveFileOpener::ReopenAfterMovingAside(std::string& report) {
   std::error_code ignored;
   if (fs::exists(backup_, ignored)) {
-    const std::string backupFailure = CheckBackup();
-    if (backupFailure.empty()) return RestoreBackup(report);
-    report += "; its backup is unreadable too (" + backupFailure + ")";
+    const Attempt backup = CheckBackup();
+    if (backup.failure.empty()) return RestoreBackup(report);
+    report += "; its backup is unreadable too (" + backup.failure + ")";
+    // A backup that could not be read for a reason of the disk may be good: keep it, and do
+    // not start an empty save that would replace it at the next refresh.
+    if (!backup.Corrupt()) return {};
     // Set aside as well: the backup is about to be refreshed from the empty save.
     if (!MoveAside(backup_, report)) return {};
   }
@@ -110,25 +214,44 @@ OpenedSave SaveFileOpener::ReopenAfterMovingAside(std::string& report) {
   return std::move(fresh.save);
 }
 
-std::string SaveFileOpener::CheckBackup() const {
+SaveFileOpener::Attempt SaveFileOpener::CheckBackup() const {
+  Attempt check;
   try {
     KeyValueDatabase::Check(backup_);
-    return {};
   } catch (const SqliteError& error) {
-    return error.what();
+    check.failure = error.what();
+    check.code = error.Code();
   }
+  return check;
 }
 
 OpenedSave SaveFileOpener::RestoreBackup(std::string& report) {
+  // Copied beside the save and renamed over it, so a kill mid-copy never leaves half a save.
+  const fs::path copy = WithSuffix(file_, ".restoring");
   std::error_code error;
-  fs::copy_file(backup_, file_, fs::copy_options::overwrite_existing, error);
-  Attempt restored = error ? Attempt{{}, error.message()} : TryOpen();
-  if (!restored.failure.empty()) {
-    report += "; could not restore " + backup_.string() + " (" + restored.failure + ")";
+  fs::copy_file(backup_, copy, fs::copy_options::overwrite_existing, error);
+  if (!error) {
+    for (std::string_view suffix : kCompanionSuffixes) fs::remove(WithSuffix(file_, suffix), error);
+    error.clear();
+    fs::rename(copy, file_, error);
+  }
+  OpenedSave restored;
+  std::string failure = error ? error.message() : "";
+  if (!error) {
+    try {
+      KeyValueDatabase::Read(file_, restored.table);
+      restored.database = KeyValueDatabase::OpenForWriting(file_);
+    } catch (const SqliteError& openError) {
+      failure = openError.what();
+    }
+  }
+  if (!failure.empty()) {
+    fs::remove(copy, error);
+    report += "; could not restore " + backup_.string() + " (" + failure + ")";
     return {};
   }
   report += "; restored the last good copy from " + backup_.string();
-  return std::move(restored.save);
+  return restored;
 }
 
 bool SaveFileOpener::MoveAside(const fs::path& file, std::string& report) const {
@@ -159,6 +282,7 @@ void SaveFileOpener::RefreshBackup(KeyValueDatabase& database) const {
     if (error) failure = error.message();
   } catch (const SqliteError& copyError) {
     failure = copyError.what();
+    fs::remove(fresh, error);  // a copy cut short by a full disk holds the space it took
   }
   if (!failure.empty()) {
     log::Warning("backup " + backup_.string() + " could not be refreshed (" + failure + ")");

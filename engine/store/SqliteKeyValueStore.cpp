@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/store/SaveFileOpener.h"
 
 namespace engine {
 
@@ -11,6 +12,13 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::unique_ptr<KeyValueDatabase> datab
     : table_(std::move(table)),
       database_(std::move(database)),
       file_(database_ ? std::move(file) : std::filesystem::path()) {}
+
+SqliteKeyValueStore::SqliteKeyValueStore(OpenedSave save)
+    : table_(std::move(save.table)),
+      database_(std::move(save.database)),
+      file_(database_ || save.retryWrites ? std::move(save.file) : std::filesystem::path()),
+      retryWrites_(!database_ && save.retryWrites),
+      problem_(std::move(save.problem)) {}
 
 SqliteKeyValueStore::~SqliteKeyValueStore() { Commit(); }
 
@@ -52,21 +60,36 @@ void SqliteKeyValueStore::Commit() {
   // After a failure this also makes Tick retry one interval later rather than every frame.
   pendingSinceSeconds_.reset();
   if (!table_.HasChanges()) return;
+  if (!database_ && retryWrites_ && !ReopenForWriting()) return;
   if (database_) {
     try {
       database_->WriteChanges(table_);
     } catch (const std::exception& error) {
       // Reported once per run of failures; the changes stay pending and are retried.
-      if (!lastCommitFailed_) {
+      if (problem_.empty()) {
         log::Error("save file " + file_.string() + " could not be written (" + error.what() +
                    "); will retry");
       }
-      lastCommitFailed_ = true;
+      problem_ = "save file " + file_.string() + " could not be written (" + error.what() + ")";
       return;
     }
+    if (!problem_.empty()) log::Warning("save file " + file_.string() + " is written again");
   }
-  lastCommitFailed_ = false;
+  problem_.clear();
   table_.MarkCommitted();
+}
+
+// The file held what the table was loaded from, and this process holds the save, so the pending
+// changes are exactly what the file lacks.
+bool SqliteKeyValueStore::ReopenForWriting() {
+  try {
+    database_ = KeyValueDatabase::OpenForWriting(file_);
+    retryWrites_ = false;
+    return true;
+  } catch (const std::exception& error) {
+    problem_ = "save file " + file_.string() + " cannot be written (" + error.what() + ")";
+    return false;
+  }
 }
 
 }  // namespace engine

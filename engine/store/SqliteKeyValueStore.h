@@ -10,6 +10,7 @@
 #include "engine/store/KeyValueDatabase.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/KeyValueTable.h"
+#include "engine/store/SaveFileOpener.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
   // Without a database (null) the store keeps its values in memory only and File() is empty.
   SqliteKeyValueStore(std::unique_ptr<KeyValueDatabase> database, KeyValueTable table,
                       std::filesystem::path file);
+  // A save as the opener found it; one whose file could not be opened for writing retries.
+  explicit SqliteKeyValueStore(OpenedSave save);
   ~SqliteKeyValueStore() override;
   SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
   SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -41,10 +44,12 @@ class SqliteKeyValueStore final : public KeyValueStore {
   void Commit() override;
 
   const std::filesystem::path& File() const override { return file_; }
+  const std::string& SaveProblem() const override { return problem_; }
 
  private:
   template <typename T>
   const T* FindAs(std::string_view key) const;
+  bool ReopenForWriting();
 
   KeyValueTable table_;
   std::unique_ptr<KeyValueDatabase> database_;
@@ -53,7 +58,8 @@ class SqliteKeyValueStore final : public KeyValueStore {
   // The tick before the oldest uncommitted write: writes carry no time, and dating them from
   // the tick before errs towards committing early.
   std::optional<double> pendingSinceSeconds_;
-  bool lastCommitFailed_ = false;
+  bool retryWrites_ = false;
+  std::string problem_;
 };
 
 }  // namespace engine

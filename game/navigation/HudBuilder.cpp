@@ -22,6 +22,7 @@
 #include "game/navigation/screens/OfflinePopupBuilder.h"
 #include "game/navigation/screens/ProgressBarBuilder.h"
 #include "game/navigation/screens/RatePromptBuilder.h"
+#include "game/navigation/screens/SaveNoticeBuilder.h"
 #include "game/navigation/screens/SettingsBuilder.h"
 #include "game/navigation/screens/ShopBuilder.h"
 #include "game/navigation/screens/SpeedGaugeBuilder.h"
@@ -75,6 +76,7 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
     RatePromptBuilder::Build(scene, canvas, *rate, std::move(blocking));
   }
   if (auto* dream = systemsObject.GetComponent<DreamControler>()) DreamCoverBuilder::Build(scene, canvas, *dream);
+  SaveNoticeBuilder::Build(scene, canvas);
   HudLayout::Apply(scene, canvas);
 }
 

@@ -177,7 +177,7 @@ TEST(KeyValueStoreUnwritable, SaveThatCannotBeCreatedLeavesAWorkingMemoryStore) 
 
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, engine::log::Level::Error);
-  EXPECT_TRUE(store->File().empty());
+  EXPECT_FALSE(store->SaveProblem().empty());
   store->SetInt("coins", 3);
   store->Commit();
   EXPECT_EQ(store->GetInt("coins"), 3);

@@ -3,6 +3,7 @@
 // save file through a connection of its own (what another process would see on disk).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -118,6 +119,40 @@ class DiskView {
   }
 
   sqlite3* database_ = nullptr;
+};
+
+// A small tmpfs of its own, so that a test can fill the disk or make it read-only. Mounting
+// needs root; without it Mounted() is false and the test skips.
+class ScratchDisk {
+ public:
+  explicit ScratchDisk(std::string_view size) {
+    mounted_ = mount("tmpfs", folder_.Path().c_str(), "tmpfs", 0,
+                     ("size=" + std::string(size)).c_str()) == 0;
+  }
+  ~ScratchDisk() {
+    if (mounted_) umount2(folder_.Path().c_str(), MNT_DETACH);
+  }
+  ScratchDisk(const ScratchDisk&) = delete;
+  ScratchDisk& operator=(const ScratchDisk&) = delete;
+
+  bool Mounted() const { return mounted_; }
+  fs::path operator/(std::string_view name) const { return folder_ / name; }
+
+  // Writes `name` until the disk has no room left.
+  void Fill(std::string_view name) const {
+    std::ofstream out(folder_ / name, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+    }
+  }
+  bool SetReadOnly(bool readOnly) const {
+    return mount(nullptr, folder_.Path().c_str(), nullptr,
+                 MS_REMOUNT | (readOnly ? MS_RDONLY : 0), nullptr) == 0;
+  }
+
+ private:
+  TempFolder folder_;
+  bool mounted_ = false;
 };
 
 }  // namespace store_test
