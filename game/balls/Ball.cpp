@@ -57,24 +57,28 @@ bool Ball::TryToGold() {
   return CoinGoldCheck();
 }
 
-bool Ball::CoinGoldCheck() {
+bool Ball::CoinGoldCheck() { return CoinGoldRoll(nullptr); }
+
+bool Ball::CoinGoldRoll(const engine::Collider* insideHall) {
   const float r = engine::Random::Range(0.0f, 100.0f);
   if (r <= 2.0f) {
-    TurnGold(BallBonus::GoldType::Gold2P);
+    TurnGold(BallBonus::GoldType::Gold2P, insideHall);
     return true;
   }
   if (r <= 10.0f) {
-    TurnGold(BallBonus::GoldType::Gold10P);
+    TurnGold(BallBonus::GoldType::Gold10P, insideHall);
     return true;
   }
   return false;
 }
 
-void Ball::TurnGold(BallBonus::GoldType type) {
+void Ball::TurnGold(BallBonus::GoldType type, const engine::Collider* insideHall) {
   const engine::Vec3 position = transform().position();
   const engine::Vec3 velocity = rb ? rb->velocity() : engine::Vec3{};
   ReturnToPool();
-  if (BallsSpawner::instance) BallsSpawner::instance->SpawnNewGoldBall(position, velocity, type);
+  if (!BallsSpawner::instance) return;
+  engine::GameObject& goldBall = BallsSpawner::instance->SpawnNewGoldBall(position, velocity, type);
+  if (auto* ball = goldBall.GetComponent<Ball>()) ball->bornInHall = insideHall;
 }
 
 engine::Routine Ball::FallCheck() {
@@ -90,6 +94,7 @@ engine::Routine Ball::FallCheck() {
 }
 
 void Ball::ReturnToPool() {
+  bornInHall = nullptr;
   gameObject().SetActive(false);
   if (!BallsSpawner::instance) return;
   if (gold) {
@@ -117,9 +122,12 @@ void Ball::OnTriggerStay(engine::Collider& other) {
 void Ball::DropInto(engine::Collider& hallCollider, bool last) {
   Hall* hall = hallCollider.GetComponent<Hall>();
   if (!hall) return;
+  const bool paidAlready = bornInHall == &hallCollider;
+  bornInHall = nullptr;
+  if (paidAlready) return;
   const bool rollsOn = !last && hall->partActiveRequaired && hall->partActiveRequaired->activeInHierarchy();
   if (rollsOn) {
-    if (!gold) CoinGoldCheck();
+    if (!gold) CoinGoldRoll(&hallCollider);
   } else {
     if (IsStarBall(*this) && GoldBallsController::instance) GoldBallsController::instance->FailBall();
     ReturnToPool();

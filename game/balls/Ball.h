@@ -37,11 +37,14 @@ class Ball : public engine::Behaviour<Ball> {
 
   // Position in the spawner's list of active normal balls; -1 when not in it.
   int activeIndex = -1;
+  // The collector a gold ball was born in: its entry there was paid to the ball it replaced.
+  const engine::Collider* bornInHall = nullptr;
 
  private:
   engine::Routine FallCheck();
   void DropInto(engine::Collider& hallCollider, bool last);
+  bool CoinGoldRoll(const engine::Collider* insideHall);
   void ReturnToPool();
-  void TurnGold(BallBonus::GoldType type);
+  void TurnGold(BallBonus::GoldType type, const engine::Collider* insideHall = nullptr);
   void PushAlongField(engine::Collider& field, bool once);
 };

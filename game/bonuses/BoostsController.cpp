@@ -37,7 +37,6 @@ engine::Routine BoostsController::RefreshLoop() {
 
 void BoostsController::Drain() {
   // The first drain of a visit takes off all the time since the last one anywhere in the game.
-  // A clock set back gives a negative lap, which the bank gets back.
   const float lap = x2Timer ? x2Timer->GetDeltaTimeByKey() : 0.0f;
   currTimer = std::max(static_cast<float>(currTimer) - lap, 0.0f);
   engine::Store().SetFloat(kBankKey, static_cast<float>(currTimer));

@@ -17,7 +17,7 @@ void GoldBallsController::Start() {
   engine::KeyValueStore& store = engine::Store();
   const float length = store.GetFloat(GoldCDKey(World()), basicCD);
   currCD() = store.GetFloat(CurrGoldCDKey(World()), length);
-  currResetCD = store.GetFloat(kResetKey, resetCD);
+  currResetCD = std::min(store.GetFloat(kResetKey, resetCD), resetCD);
   StartCoroutine(Countdown());
 }
 

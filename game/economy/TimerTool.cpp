@@ -12,7 +12,8 @@ double TimerTool::getSpentTime(std::string_view key, int maxSeconds) {
   if (!engine::Store().HasKey(key)) resetTime(key);
   const std::int64_t end = SpentTime::StoredUtcMicros(key) + std::int64_t{maxSeconds} * 1'000'000;
   const double left = static_cast<double>(end - engine::Clock().UtcMicros()) / 1e6;
-  return std::max(left, 0.0);
+  // A clock set back leaves at most the whole countdown, never more.
+  return std::clamp(left, 0.0, static_cast<double>(maxSeconds));
 }
 
 void TimerTool::resetTime(std::string_view key) {

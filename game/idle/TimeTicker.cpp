@@ -1,6 +1,7 @@
 #include "game/idle/TimeTicker.h"
 
 #include "engine/core/Log.h"
+#include "engine/time/Time.h"
 #include "game/bonuses/DreamControler.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/economy/SpentTime.h"
@@ -13,10 +14,26 @@ void TimeTicker::Start() {
   // A replayed level starts afresh: the time since an earlier visit is not paid.
   if (CrossSceneData::Current().restart) SpentTime::Delete(StampKey());
   UpdateDeltaTime();
+  refreshing_ = true;
+}
+
+// A dream stops the refresh itself, so a game closed while dreaming keeps the dream's start.
+bool TimeTicker::Present() const { return refreshing_ && !DreamControler::IsDreaming(); }
+
+// Only the stamp moves: the measured time away stays for the controllers that have yet to read it.
+void TimeTicker::Stamp() {
+  sinceStamp_ = 0;
+  SpentTime::Reset(StampKey());
 }
 
 void TimeTicker::Update() {
-  if (refreshing_ && !DreamControler::IsDreaming()) UpdateDeltaTime();
+  sinceStamp_ += engine::Time::unscaledDeltaTime();
+  if (sinceStamp_ >= kRefreshSeconds && Present()) Stamp();
+}
+
+void TimeTicker::OnDestroy() {
+  if (Present()) Stamp();
+  if (instance == this) instance = nullptr;
 }
 
 void TimeTicker::OnApplicationFocus(bool focused) {

@@ -4,6 +4,7 @@
 #include "game/economy/CrossSceneData.h"
 #include "game/economy/SpentTime.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 float TimerTickerCustom::GetDeltaTimeByKey() { return Lap(key); }
@@ -12,7 +13,8 @@ float TimerTickerCustom::GetDeltaTime() { return Lap(CrossSceneData::Current().w
 
 float TimerTickerCustom::Lap(const std::string& stamp) {
   try {
-    return static_cast<float>(SpentTime::GetSpentTime(stamp));
+    // A clock set back is no time spent: a negative lap would refill what it drains.
+    return static_cast<float>(std::max(SpentTime::GetSpentTime(stamp), 0.0));
   } catch (const std::invalid_argument&) {
     engine::log::Warning("stored " + stamp + " is not a moment; its timer counts from now");
     SpentTime::Reset(stamp);

@@ -10,8 +10,8 @@ class TimerTickerCustom : public engine::Behaviour<TimerTickerCustom> {
  public:
   std::string key;  // the stamp's key; every ticker needs its own
 
-  // Seconds since the previous reading under `key` (0 the first time, negative when the clock
-  // was set back), restarting the stopwatch. An unreadable stamp counts as none.
+  // Seconds since the previous reading under `key` (0 the first time, and 0 when the clock was
+  // set back), restarting the stopwatch. An unreadable stamp counts as none.
   float GetDeltaTimeByKey();
   // The same under the session's island name followed by `key`.
   float GetDeltaTime();

@@ -5,7 +5,9 @@
 #include "game/balls/BallsSpawner.h"
 #include "game/balls/FlyCoinController.h"
 #include "game/balls/HallDropParticlesSpawner.h"
+#include "game/bonuses/BallBonus.h"
 #include "game/bonuses/BoostsController.h"
+#include "game/bonuses/GoldBallsController.h"
 #include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/machine/LevelController.h"
@@ -14,6 +16,8 @@
 #include "support/LevelSceneFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -64,6 +68,38 @@ TEST_P(BallPathTest, ABallPaysEveryOpenCollectorItReachesTimesTheMultiplier) {
 INSTANTIATE_TEST_SUITE_P(Paths, BallPathTest,
                          ::testing::Values(PathCase{1, false, {1}}, PathCase{2, false, {1, 2}},
                                            PathCase{3, false, {1, 2, 3}}, PathCase{3, true, {1, 2, 3}}));
+
+// A ball that turns gold in a collector it rolls on from: the gold ball is born inside the same
+// collector, and that entry was paid already. Seeds are tried until one does that.
+TEST_F(BallFlowTest, ABallTurningGoldInACollectorIsPaidThereOnce) {
+  OpenParts(2);
+  store_->SetInt("firstGold", 1);  // no star ball tutorial
+  store_->SetInt("goldAdTutor", 1);
+  bool turnedGold = false;
+  for (uint64_t seed = 1; seed <= 60 && !turnedGold; ++seed) {
+    world.reset();
+    world = std::make_unique<engine::World>();
+    StartLevel();
+    ThreeGoldBallsController::instance->SetEnabled(false);
+    FlyCoinController::instance->SetEnabled(false);
+    for (auto& island : GoldBallsController::instance->CDTimers) island.currCD = 1e9f;  // no star balls
+    engine::Random::Seed(seed);
+    const BigInteger before = MoneyController::instance->money;
+    ReleaseOneBall();
+    bool goldBeforeAnyPayment = false;
+    for (int frame = 0; frame < 25 * 60; ++frame) {
+      Frames(1);
+      const bool gold = scene().FindObjectOfType<BallBonus>() != nullptr;
+      const bool paid = MoneyController::instance->money != before;
+      goldBeforeAnyPayment = goldBeforeAnyPayment || (gold && !paid);
+      turnedGold = turnedGold || (gold && !goldBeforeAnyPayment);
+    }
+    if (!turnedGold) continue;
+    EXPECT_EQ(MoneyController::instance->money - before, (Revenue(1) + Revenue(2)) * 3) << "seed " << seed;
+    EXPECT_EQ(HallDropParticlesSpawner::instance->spawned(), 2) << "seed " << seed;
+  }
+  EXPECT_TRUE(turnedGold) << "no seed turned the ball gold";
+}
 
 TEST_F(BallFlowTest, ReleasesFollowTheGameSpeed) {
   StartLevel();

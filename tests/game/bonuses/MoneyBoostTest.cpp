@@ -7,6 +7,8 @@
 #include "game/bonuses/BoostsAndPrestigeController.h"
 #include "game/bonuses/BoostsController.h"
 #include "game/bonuses/DreamControler.h"
+#include "game/bonuses/GoldBallsController.h"
+#include "game/economy/TimerTool.h"
 #include "game/economy/MoneyController.h"
 #include "game/idle/OfflineEarningController.h"
 #include "support/LevelSceneFixture.h"
@@ -45,6 +47,27 @@ class MoneyBoostTest : public testing_support::LevelSceneFixture {
   engine::ManualWallClock clock;
   BoostsController* x2 = nullptr;
 };
+
+// Setting the clock back an hour, in play and while the game is closed, gives nothing back.
+TEST_F(MoneyBoostTest, AClockSetBackGivesNoBoostTimeAndNoCountdownPastItsCap) {
+  Open();
+  Wait(3);
+  ASSERT_EQ(x2->currTimer, 0.0);
+  clock.AdvanceSeconds(-3600);
+  Wait(3);
+  EXPECT_EQ(x2->currTimer, 0.0) << "an empty bank stays empty";
+  EXPECT_LE(store_->GetFloat(GoldBallsController::kResetKey), 7200.0f);
+  EXPECT_LE(TimerTools::TimerTool::getSpentTime("twoBallsTimer1", 3600), 3600.0);
+
+  store_->SetFloat(GoldBallsController::kResetKey, 7200);
+  world.reset();
+  clock.AdvanceSeconds(-3600);
+  world = std::make_unique<engine::World>();
+  StartLevel();
+  Wait(3);
+  EXPECT_EQ(BoostsController::instance->currTimer, 0.0);
+  EXPECT_LE(store_->GetFloat(GoldBallsController::kResetKey), 7200.0f);
+}
 
 TEST_F(MoneyBoostTest, TheRewardFillsTheBankWhichDoublesTheMultiplierUntilItRunsDry) {
   Open();

@@ -2,6 +2,7 @@
 // at a share of the island's income, offered in a popup with a tripled reward.
 #include "engine/time/WallClock.h"
 #include "game/bonuses/BoostsController.h"
+#include "game/economy/CrossSceneData.h"
 #include "game/economy/MoneyController.h"
 #include "game/economy/StringFormats.h"
 #include "game/idle/OfflineEarningController.h"
@@ -128,6 +129,25 @@ TEST_F(OfflineEarningTest, ReturnsFromTheBackgroundArePaidOneAtATime) {
   goAway(120);
   EXPECT_EQ(offline->rev, PaidFor(2, 6));
   EXPECT_EQ(store_->GetString("1passive"), passive);  // stored without the multiplier
+}
+
+// Ten minutes of play, then the arrow to the next level: the visit was no absence.
+TEST_F(OfflineEarningTest, PlayedTimeIsNotPaidAgainAfterALevelSwitch) {
+  Visit(0);
+  DreamControler::instance->seconds = 1e9f;  // the player is there all along
+  for (int i = 0; i < 600 * 60; ++i) {
+    clock.AdvanceMicros(kFrame);
+    Frames(1);
+  }
+  TapOn(*scene().Find("LevelRight"));
+  for (int i = 0; i < 3 * 60; ++i) {
+    clock.AdvanceMicros(kFrame);
+    Frames(1);
+  }
+  ASSERT_EQ(CrossSceneData::Current().lvl, 2);
+  offline = OfflineEarningController::instance;
+  EXPECT_LT(TimeTicker::instance->deltaTime, 5.0);
+  EXPECT_FALSE(PopupShown());
 }
 
 TEST_F(OfflineEarningTest, AReplayedLevelStartsWithoutPayingTheTimeAway) {
