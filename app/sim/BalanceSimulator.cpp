@@ -8,6 +8,8 @@
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/economy/StringFormats.h"
+#include "game/levels/Forge.h"
+#include "game/levels/ForgeController.h"
 #include "game/machine/LevelController.h"
 #include "game/machine/ProgressController.h"
 #include "game/machine/UpgradeButton.h"
@@ -39,6 +41,7 @@ SimulationRow Snapshot(double time, const BigInteger& earnedBefore, double span)
     }
   }
   row.stars = StarsBarControlle::instance ? StarsBarControlle::instance->currStars.ToString() : "0";
+  row.forgeLevel = Forge::instance ? Forge::instance->currLVL : 0;
   row.ballsInPlay = BallsSpawner::instance ? static_cast<int>(BallsSpawner::instance->activeBalls.size()) : 0;
   return row;
 }
@@ -53,6 +56,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
   engine::SetStore(store.get());
   engine::Random::Seed(options.seed);
   BallBonus::count = 0;  // every run is a fresh start of the game
+  ForgeController::currProgress = 0;
   SimulationResult result;
   {
     engine::World world;
@@ -102,13 +106,13 @@ std::string Levels(const std::vector<int>& levels) {
 std::string FormatTable(const SimulationResult& result) {
   std::string out;
   char line[512];
-  std::snprintf(line, sizeof line, "%8s %10s %10s %6s %7s %10s %6s  %s\n", "time", "money", "earned", "parts",
-                "balls", "income/s", "stars", "part levels");
+  std::snprintf(line, sizeof line, "%8s %10s %10s %6s %7s %10s %6s %6s  %s\n", "time", "money", "earned", "parts",
+                "balls", "income/s", "stars", "forge", "part levels");
   out += line;
   for (const SimulationRow& r : result.rows) {
-    std::snprintf(line, sizeof line, "%7.0fs %10s %10s %6d %7d %10s %6s  %s\n", r.time, Coins(r.money).c_str(),
+    std::snprintf(line, sizeof line, "%7.0fs %10s %10s %6d %7d %10s %6s %6d  %s\n", r.time, Coins(r.money).c_str(),
                   Coins(r.totalMoney).c_str(), r.partsOpen, r.ballsInPlay, Coins(r.incomePerSecond).c_str(),
-                  r.stars.c_str(), Levels(r.partLevels).c_str());
+                  r.stars.c_str(), r.forgeLevel, Levels(r.partLevels).c_str());
     out += line;
   }
   auto at = [](double t) { return t < 0 ? std::string("never") : std::to_string(static_cast<int>(t)) + " s"; };
@@ -125,7 +129,7 @@ namespace {
 nlohmann::json RowJson(const SimulationRow& r) {
   return {{"time", r.time},           {"money", r.money},   {"totalMoney", r.totalMoney},
           {"partsOpen", r.partsOpen}, {"partLevels", r.partLevels}, {"incomePerSecond", r.incomePerSecond},
-          {"stars", r.stars},         {"ballsInPlay", r.ballsInPlay}};
+          {"stars", r.stars},         {"ballsInPlay", r.ballsInPlay}, {"forgeLevel", r.forgeLevel}};
 }
 }  // namespace
 

@@ -30,6 +30,7 @@ struct SimulationRow {
   std::string incomePerSecond;  // earned over the last row's span, per second
   std::string stars;
   int ballsInPlay = 0;
+  int forgeLevel = 0;  // 0 when the level has no forge
 };
 
 struct SimulationResult {

@@ -8,6 +8,9 @@
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/idle/OfflineEarningController.h"
+#include "game/levels/FireMecItem.h"
+#include "game/levels/Forge.h"
+#include "game/machine/LevelController.h"
 #include "game/machine/ProgressController.h"
 #include "game/machine/UpgradeButton.h"
 #include "game/machine/UphgradeButtonsController.h"
@@ -50,6 +53,7 @@ void ScriptedPlayer::Tick(double realSeconds) {
   CollectGoldBalls(realSeconds);
   ClaimStars();
   CloseLevelComplete();
+  PutOutFires();
   cooldownLeft_ -= realSeconds;
   sinceShopping_ += realSeconds;
   if (sinceShopping_ < kShoppingInterval) return;
@@ -127,6 +131,36 @@ void ScriptedPlayer::Shop() {
   while (OpenNextPart()) {
   }
   if (cooldownLeft_ <= 0 && BuyBestUpgrade()) cooldownLeft_ = options_.upgradeCooldownSeconds;
+  BuyForgeLevels();
+}
+
+void ScriptedPlayer::PutOutFires() {
+  const LevelController* levels = LevelController::instance;
+  if (!levels || !levels->currLevel) return;
+  std::vector<FireMecItem*> items;
+  levels->currLevel->gameObject().GetComponentsInChildren(items);
+  for (FireMecItem* item : items) {
+    if (!item->isOnFire) continue;
+    item->Click();
+    ++firesPutOut_;
+  }
+}
+
+void ScriptedPlayer::BuyForgeLevels() {
+  Forge* forge = Forge::instance;
+  auto* wallet = MoneyController::instance;
+  if (!forge || !wallet) return;
+  // The menu opened and closed within the moment: its preview is worked out only while it is open.
+  forge->isEnabled = true;
+  for (int mul = 2; mul >= 0; --mul) {
+    forge->ChangeMul(mul);
+    if (forge->currPrice * 10 > wallet->money) continue;
+    const int before = forge->currLVL;
+    forge->Upgrade();
+    forgeLevelsBought_ += forge->currLVL - before;
+    break;
+  }
+  forge->isEnabled = false;
 }
 
 bool ScriptedPlayer::OpenNextPart() {

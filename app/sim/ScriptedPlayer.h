@@ -8,7 +8,9 @@
 // A greedy player also taps every gold ball a moment after it shows up and claims the stars of
 // a star ball plainly once the claim button is there, taps the gold-event button when its
 // tutorial asks for it, plays on past the level-complete popup, answers "later" to the rate-us
-// prompt and collects time away plainly. It watches no rewarded offers. `starsPerMinute` hands the player extra
+// prompt and collects time away plainly. It puts out burning fire items at once and, when a
+// forge purchase costs at most a tenth of its money, buys the largest such one (1, 10 or 50
+// levels). It watches no rewarded offers. `starsPerMinute` hands the player extra
 // stars through the star wallet, as rewards from outside the level would.
 #include <unordered_map>
 
@@ -31,6 +33,8 @@ class ScriptedPlayer {
 
   int partsOpened() const { return partsOpened_; }
   long long levelsBought() const { return levelsBought_; }
+  int forgeLevelsBought() const { return forgeLevelsBought_; }
+  int firesPutOut() const { return firesPutOut_; }
 
  private:
   void Tap(double realSeconds);
@@ -41,6 +45,8 @@ class ScriptedPlayer {
   void Shop();
   bool OpenNextPart();
   bool BuyBestUpgrade();
+  void PutOutFires();
+  void BuyForgeLevels();
 
   ScriptedPlayerOptions options_;
   double tapDebt_ = 0;
@@ -49,5 +55,7 @@ class ScriptedPlayer {
   double cooldownLeft_ = 0;
   int partsOpened_ = 0;
   long long levelsBought_ = 0;
+  int forgeLevelsBought_ = 0;
+  int firesPutOut_ = 0;
   std::unordered_map<BallBonus*, double> goldSeenFor_;  // gold balls in play, and for how long
 };

@@ -10,6 +10,7 @@
 #include "game/bonuses/BoostsAndPrestigeController.h"
 #include "game/economy/MoneyController.h"
 #include "game/economy/StringFormats.h"
+#include "game/levels/ForgeController.h"
 #include "game/machine/Hall.h"
 #include "game/machine/LevelController.h"
 #include "game/machine/UpgradeButton.h"
@@ -97,6 +98,8 @@ void BallsSpawner::PayCollector(const Hall& hall) {
   payment_ = strip->upgradeButtons[static_cast<std::size_t>(index)]->GetRevenue();
   payment_ *= BoostsAndPrestigeController::GetMuls();
   if (MoneyController::instance) MoneyController::instance->AddMoney(payment_);
+  // What reaches the end of the machine also feeds the forge, which pays it again in its cycles.
+  if (!hall.partActiveRequaired && ForgeController::instance) ForgeController::instance->AddOre(payment_);
   if (UIDropMoneySpawner::instance) {
     paymentText_ = StringFormats::FormatBigInt(payment_, 3);
     if (hall.particleTransform) {

@@ -15,7 +15,10 @@
 #include "game/navigation/MultisceneController.h"
 #include "game/navigation/screens/BoostsPopupBuilder.h"
 #include "game/navigation/screens/DreamCoverBuilder.h"
+#include "game/levels/Forge.h"
+#include "game/levels/ForgeController.h"
 #include "game/navigation/screens/FloatingTextsBuilder.h"
+#include "game/navigation/screens/ForgeMenuBuilder.h"
 #include "game/navigation/screens/FlyingCoinBuilder.h"
 #include "game/navigation/screens/GoldEventBuilder.h"
 #include "game/navigation/screens/LevelArrowsBuilder.h"
@@ -49,6 +52,8 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   StripBuilder::Build(scene, canvas);
   auto& controls = scene.CreateObject("Controls", &canvas.transform());
   SpeedGaugeBuilder::Build(scene, canvas, controls.AddComponent<BallsSpeedSpawnController>());
+  auto* forge = systemsObject.GetComponent<Forge>();
+  if (forge) ForgeMenuBuilder::BuildControls(scene, canvas, *forge, systemsObject.GetComponent<ForgeController>());
   BoostsPopupBuilder::Build(scene, canvas, controls.AddComponent<BoostsAndPrestigeController>(),
                             systemsObject.GetComponent<BoostsController>(), systemsObject.GetComponent<PrestigeController>());
   UpgradeMenuBuilder::Build(scene, canvas, controls.AddComponent<MecUpgradeController>(), top.gemsLabel);
@@ -64,6 +69,7 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
     GoldEventBuilder::Build(scene, canvas, *goldEvent);
     StarRewardPopupBuilder::Build(scene, canvas, *goldEvent);
   }
+  if (forge) ForgeMenuBuilder::BuildMenu(scene, canvas, *forge, top.gemsLabel);
   FloatingTextsBuilder::Build(scene, canvas);
   if (auto* shop = systemsObject.GetComponent<ShopController>(); shop && top.gemsLabel) {
     ShopBuilder::Build(scene, canvas, top.gemsLabel->gameObject(), *shop);

@@ -37,6 +37,7 @@ constexpr Color kHub{0.55f, 0.58f, 0.66f, 1};
 constexpr Color kCollector{1.0f, 0.82f, 0.40f, 0.42f};
 constexpr Color kBooster{0.35f, 0.90f, 1.0f, 0.30f};
 constexpr Color kArrow{0.55f, 0.95f, 1.0f, 1};
+constexpr Color kFireItem{0.55f, 0.42f, 0.32f, 1};
 
 // The materials every part shares: a renderer's own colour never splits a batch, so the whole
 // machine draws in a handful of calls however many parts and pins it has.
@@ -89,6 +90,7 @@ void Piece(engine::GameObject& object, const Materials& m, Color board) {
     if (name == "LeftWall" || name == "RightWall") color = kWall;
     if (name == "Collector") material = m.glass, color = kCollector;
     if (name == "Booster") material = m.glass, color = kBooster;
+    if (name == "FireItem") material = m.metal, color = kFireItem;
     Look(object, material, engine::PrimitiveType::Box, box->size(), color);
     object.GetComponent<engine::MeshRenderer>()->meshOffset = box->center();
     return;

@@ -26,6 +26,7 @@
 #include "game/idle/TimeTicker.h"
 #include "game/idle/TimerTickerCustom.h"
 #include "game/machine/LevelController.h"
+#include "game/navigation/ForgeBuilder.h"
 #include "game/navigation/HudBuilder.h"
 #include "game/navigation/MultisceneController.h"
 #include "game/navigation/ServiceSettings.h"
@@ -149,6 +150,7 @@ engine::GameObject& Systems(engine::Scene& scene) {
   systems.AddComponent<ShopController>();
   systems.AddComponent<SettingsController>().supportAddress = ServiceSettings::Url("supportAddress");
   systems.AddComponent<Vibrotap>();
+  ForgeBuilder::Build(systems);
   return systems;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/CylinderCollider.h"
 #include "game/balls/ForceField.h"
 #include "game/machine/Hall.h"
+#include "game/navigation/FireItemBuilder.h"
 #include "game/navigation/LevelKinds.h"
 #include "game/scene_helpers/Rotator.h"
 
@@ -134,6 +135,7 @@ void Pieces(engine::Scene& scene, engine::Transform& part, const nlohmann::json&
     if (piece.contains("peg")) Peg(scene, part, piece["peg"], mirror);
     if (piece.contains("wheel")) Wheel(scene, part, piece["wheel"], mirror);
     if (piece.contains("booster")) Booster(scene, part, piece["booster"], mirror);
+    if (piece.contains("fireItem")) FireItemBuilder::Build(scene, part, piece["fireItem"], mirror);
   }
 }
 }  // namespace

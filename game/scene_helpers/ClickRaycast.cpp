@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/bonuses/BallBonus.h"
+#include "game/levels/FireMecItem.h"
 
 #include <string_view>
 
@@ -21,11 +22,15 @@ void CollectGoldBall(engine::GameObject& object) {
   if (auto* bonus = object.GetComponent<BallBonus>()) bonus->Click();
 }
 
-// "FireMecItem" (tap only, on the item), "Gold Ball W3" and "Gold Laser" (two levels up) join
-// with the forge, water and laser levels.
+void PutOutFire(engine::GameObject& object) {
+  if (auto* item = object.GetComponent<FireMecItem>()) item->Click();
+}
+
+// "Gold Ball W3" and "Gold Laser" (two levels up) join with the water and laser levels.
 constexpr TapRule kRules[] = {
     {"Ball Bonus", 0, false, &CollectGoldBall},
     {"Ball Bonus Butt", 2, false, &CollectGoldBall},  // the ball's small tap shape
+    {"FireMecItem", 0, true, &PutOutFire},
 };
 
 const TapRule* RuleFor(const engine::GameObject& object) {

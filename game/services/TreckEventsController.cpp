@@ -32,6 +32,11 @@ void TreckEventsController::Check_Levels_Finished() {
     Send({"level_" + std::to_string(levelsFinished) + "_finished", {}});
 }
 
+void TreckEventsController::Treck_Upgrade_Forge(std::string upgrade_level, std::string currency, std::string price) {
+  Send({"upgrade_forge",
+        {{"upgrade_level", std::move(upgrade_level)}, {"currency", std::move(currency)}, {"price", std::move(price)}}});
+}
+
 void TreckEventsController::Treck_Upgrade_Chain(std::string upgrade_block, std::string upgrade_level,
                                                 std::string currency, std::string price) {
   Send({"upgrade_chain",

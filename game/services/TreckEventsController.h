@@ -35,6 +35,7 @@ class TreckEventsController : public engine::Behaviour<TreckEventsController> {
   void Check_Levels_Finished();
   void Treck_Upgrade_Chain(std::string upgrade_block, std::string upgrade_level,
                            std::string currency, std::string price);
+  void Treck_Upgrade_Forge(std::string upgrade_level, std::string currency, std::string price);
   // Something bought with an in-game currency, or granted.
   void TreckItem_Purchase(std::string itemName, std::string currency, std::string price);
   void TreckShop_open() { Send({"shop_open", {}}); }

@@ -85,8 +85,9 @@ TEST(SpriteSheetTest, TheTableListsNamesInOrderAndBlanksTheRest) {
   EXPECT_TRUE(engine::SpriteSheet::ParseNames(nlohmann::json::array()).empty());
 }
 
-TEST(SpriteSheetTest, TheGameNumbersCoinsThenTheirStarsThenTheGem) {
-  // content/ui/sprite_sheet.json: currency N's coin is N, its star N + 4, the gem 8.
+TEST(SpriteSheetTest, TheGameNumbersCoinsThenTheirStarsThenTheGemThenTheOres) {
+  // content/ui/sprite_sheet.json: currency N's coin is N, its star N + 4, the gem 8, its forge
+  // ore N + 9.
   ASSERT_NE(engine::SpriteSheet::Icon(0), nullptr);
   EXPECT_EQ(engine::SpriteSheet::Icon(0)->name, "coin_coins");
   EXPECT_EQ(engine::SpriteSheet::Icon(3)->name, "coin_embers");
@@ -94,7 +95,9 @@ TEST(SpriteSheetTest, TheGameNumbersCoinsThenTheirStarsThenTheGem) {
   EXPECT_EQ(engine::SpriteSheet::Icon(7)->name, "star_embers");
   ASSERT_NE(engine::SpriteSheet::Icon(8), nullptr);
   EXPECT_EQ(engine::SpriteSheet::Icon(8)->name, "gem");
-  EXPECT_EQ(engine::SpriteSheet::Icon(9), nullptr);
+  EXPECT_EQ(engine::SpriteSheet::Icon(9)->name, "ore_coins");
+  EXPECT_EQ(engine::SpriteSheet::Icon(12)->name, "ore_embers");
+  EXPECT_EQ(engine::SpriteSheet::Icon(13), nullptr);
   EXPECT_EQ(engine::SpriteSheet::Icon(-1), nullptr);
 }
 

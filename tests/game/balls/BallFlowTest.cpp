@@ -10,6 +10,7 @@
 #include "game/bonuses/GoldBallsController.h"
 #include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/MoneyController.h"
+#include "game/levels/FireMecItem.h"
 #include "game/machine/LevelController.h"
 #include "game/machine/UpgradeButton.h"
 #include "game/machine/UphgradeButtonsController.h"
@@ -50,9 +51,13 @@ TEST_P(BallPathTest, ABallPaysEveryOpenCollectorItReachesTimesTheMultiplier) {
     BoostsController::instance->x2Active = true;
   }
   // Coin gold balls would leave the flow; a fixed seed keeps this ball plain all the way, with
-  // nothing else drawing from the random source meanwhile (the wandering reward offers).
+  // nothing else drawing from the random source meanwhile (the wandering reward offers, the
+  // fire items' chance to catch fire).
   ThreeGoldBallsController::instance->SetEnabled(false);
   FlyCoinController::instance->SetEnabled(false);
+  std::vector<FireMecItem*> fires;
+  LevelController::instance->levelsTransform->gameObject().GetComponentsInChildren(fires, true);
+  for (FireMecItem* fire : fires) fire->SetEnabled(false);
   engine::Random::Seed(7);
   const BigInteger before = MoneyController::instance->money;
   ReleaseOneBall();

@@ -1,0 +1,90 @@
+#include "game/levels/ForgeController.h"
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/time/Time.h"
+#include "game/balls/UIDropMoneySpawner.h"
+#include "game/bonuses/BoostsAndPrestigeController.h"
+#include "game/economy/CrossSceneData.h"
+#include "game/economy/MoneyController.h"
+#include "game/economy/StarsBarControlle.h"
+#include "game/economy/StringFormats.h"
+#include "game/levels/Forge.h"
+
+#include <algorithm>
+
+namespace {
+int CurrencyId() { return StarsBarControlle::instance ? StarsBarControlle::instance->currID : 0; }
+// The ore icons of the four currencies follow the gem in the text icons' sheet.
+constexpr int kOreIconBase = 9;
+}  // namespace
+
+void ForgeController::Start() {
+  key_ = CapacityKey(CrossSceneData::Current().worldName);
+  const std::string stored = engine::Store().GetString(key_, "0");
+  if (!BigInteger::TryParse(stored, currCapacity) || currCapacity.Sign() < 0) {
+    // A broken stock is not the player's money: it only limits future pay-outs.
+    engine::log::Error(key_ + " holds \"" + stored + "\", not a stock of ore; the forge starts empty");
+    currCapacity = BigInteger();
+  }
+  const int currency = CurrencyId();
+  if (fillImg && currency >= 0 && currency < static_cast<int>(fillSprites.size())) {
+    fillImg->sprite = fillSprites[static_cast<std::size_t>(currency)];
+  }
+  SetStatus();
+  StartCoroutine(StatusLoop());
+}
+
+engine::Routine ForgeController::StatusLoop() {
+  co_await engine::NextFrame{};
+  while (true) {
+    SetStatus();
+    co_await engine::WaitForSecondsRealtime(kStatusRefreshSeconds);
+  }
+}
+
+void ForgeController::Update() {
+  if (iterationSeconds <= 0) return;
+  currProgress += engine::Time::deltaTime() / iterationSeconds;
+  if (currProgress >= 1) {
+    PayOut();
+    currProgress -= 1;
+  }
+  if (fillImg) fillImg->SetFillAmount(currProgress);
+}
+
+BigInteger ForgeController::CycleCapacity() const {
+  BigInteger capacity = Forge::instance ? Forge::instance->currCapacity : BigInteger();
+  capacity *= BoostsAndPrestigeController::GetMuls();
+  return capacity;
+}
+
+void ForgeController::PayOut() {
+  BigInteger amount = std::min(currCapacity, CycleCapacity());
+  currCapacity -= amount;
+  if (amount.Sign() > 0) {
+    if (MoneyController::instance) MoneyController::instance->AddMoney(amount);
+    if (UIDropMoneySpawner::instance) UIDropMoneySpawner::instance->SpawnNew(StringFormats::FormatBigInt(amount, 3), false);
+  }
+  Save();
+  SetStatus();
+}
+
+void ForgeController::AddOre(const BigInteger& value) {
+  if (value.Sign() <= 0) return;
+  currCapacity += value;
+  Save();
+  SetStatus();
+}
+
+void ForgeController::Save() {
+  if (key_.empty()) return;  // not started: nothing loaded, so nothing to overwrite
+  currCapacity.WriteTo(scratch_);
+  engine::Store().SetString(key_, scratch_);
+}
+
+void ForgeController::SetStatus() {
+  if (!statusText) return;
+  statusText->text = "<sprite=" + std::to_string(CurrencyId() + kOreIconBase) + ">" + StringFormats::FormatBigInt(currCapacity, 3) +
+                     "/" + StringFormats::FormatBigInt(CycleCapacity(), 3);
+}
