@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest: first the normal build,
 # then the same tests under AddressSanitizer and UndefinedBehaviourSanitizer
-# (MARBELON_SKIP_SANITIZERS=1 skips that second pass).
+# (MARBELON_SKIP_SANITIZERS=1 skips that second pass), and last a warning-free compile of the
+# game with clang++ (no tests or benchmarks: the point is the sources, not a second test run;
+# MARBELON_SKIP_CLANG=1 skips it).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -15,3 +17,8 @@ if [ "${MARBELON_SKIP_SANITIZERS:-0}" != 1 ]; then
 fi
 echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+if [ "${MARBELON_SKIP_CLANG:-0}" != 1 ]; then
+  echo "== clang++ build, warnings as errors"
+  CC=clang CXX=clang++ marbelon_build build-clang -DMARBELON_BUILD_TESTS=OFF -DMARBELON_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS=-Werror -DCMAKE_C_FLAGS=-Werror
+fi

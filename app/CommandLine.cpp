@@ -1,13 +1,13 @@
 #include "CommandLine.h"
 
-#include <charconv>
+#include "engine/core/ParseNumber.h"
+
 #include <string_view>
 
 namespace {
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+  return engine::ParseNumber(text, out);
 }
 }  // namespace
 

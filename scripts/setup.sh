@@ -7,6 +7,7 @@ MARBELON_PACKAGES=(
   libsdl2-dev libepoxy-dev zlib1g-dev libbullet-dev libcurl4-openssl-dev libfreetype-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  clang
 )
 
 marbelon_install_packages() {

@@ -2,10 +2,10 @@
 
 #include "BalanceSimulator.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -21,8 +21,7 @@ const char* kUsage =
 
 template <class T>
 bool Number(std::string_view text, T& out) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+  return engine::ParseNumber(text, out);
 }
 
 bool Parse(int argc, char** argv, SimulationOptions& options, bool& json) {

@@ -24,7 +24,7 @@
 //   that routine only.
 // - Coroutine frames come from a recycling pool, so starting routines in steady play does not
 //   reach the general heap once the pool is warm.
-#include <coroutine>
+#include "engine/time/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -51,20 +51,20 @@ class Routine {
     int64_t wakeMicros = 0;   // on the game or real clock, by `wait`
     int64_t waitFrame = 0;    // frame in which the wait began
     std::function<bool()> condition;
-    std::coroutine_handle<promise_type> child;
-    std::coroutine_handle<promise_type> parent;
+    coro::coroutine_handle<promise_type> child;
+    coro::coroutine_handle<promise_type> parent;
     std::exception_ptr error;
 
     Routine get_return_object() noexcept;
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
     static void* operator new(std::size_t size);
     static void operator delete(void* pointer, std::size_t size) noexcept;
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle handle) : handle_(handle) {}
@@ -87,7 +87,10 @@ class Routine {
   Handle handle_;
 };
 
+// The waits have constructors so that `WaitForSeconds(x)` needs no parenthesised aggregate
+// initialisation, which not every C++20 compiler accepts yet.
 struct WaitForSeconds {
+  explicit WaitForSeconds(float s) noexcept : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
@@ -95,6 +98,7 @@ struct WaitForSeconds {
 };
 
 struct WaitForSecondsRealtime {
+  explicit WaitForSecondsRealtime(float s) noexcept : seconds(s) {}
   float seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
@@ -122,6 +126,7 @@ struct WaitForFixedUpdate {
 
 // Resumes on the first frame check at which the condition holds (checked from the next frame).
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept;
@@ -130,6 +135,7 @@ struct WaitUntil {
 
 // Resumes on the first frame check at which the condition no longer holds.
 struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept;

@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/core/ParseNumber.h"
 #include "engine/ui/ColorText.h"
 
 #include <charconv>
@@ -20,8 +21,7 @@ std::string_view Unquote(std::string_view v) {
 
 std::optional<float> Number(std::string_view v) {
   float out = 0;
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-  if (ec != std::errc() || end != v.data() + v.size()) return std::nullopt;
+  if (!ParseNumber(v, out)) return std::nullopt;
   return out;
 }
 

@@ -8,8 +8,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kCurrencies = 4;
-
 engine::Vec3 RandomInUnitDisc() {
   const float radius = std::sqrt(engine::Random::value());
   const float angle = engine::Random::Range(0.0f, 6.2831853f);
