@@ -110,7 +110,7 @@ void BallsSpeedSpawnController::EnableAuto() {
     StartCoroutine(AutoCountdown());
   };
   if (AdsController::instance) {
-    AdsController::instance->ShowRewsrded(grant, "auto_speed");
+    AdsController::instance->ShowRewsrded(grant, "auto_speed", this);
   } else {
     grant();
   }

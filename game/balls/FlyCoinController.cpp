@@ -109,7 +109,7 @@ void FlyCoinController::Collect() {
     EnableRevMenu(rev);
   };
   if (AdsController::instance) {
-    AdsController::instance->ShowRewsrded(reward, "free_coins");
+    AdsController::instance->ShowRewsrded(reward, "free_coins", this);
   } else {
     reward();
   }

@@ -1,6 +1,7 @@
 #include "game/bonuses/BoostsAndPrestigeController.h"
 
 #include "game/bonuses/BoostsController.h"
+#include "game/bonuses/PrestigeController.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/machine/LevelController.h"
 #include "game/ui/MenusQueueController.h"
@@ -12,7 +13,8 @@ constexpr int kPermanentFactor = 3;
 
 int BoostsAndPrestigeController::GetMuls() {
   const bool x2 = BoostsController::instance && BoostsController::instance->x2Active;
-  return kPermanentFactor * (x2 ? 2 : 1);
+  // A prestige is bought to raise the island's income: every payment carries its factor once.
+  return kPermanentFactor * (x2 ? 2 : 1) * PrestigeController::CurrentIncome();
 }
 
 void BoostsAndPrestigeController::Start() {

@@ -22,7 +22,8 @@ class BoostsAndPrestigeController : public engine::Behaviour<BoostsAndPrestigeCo
   std::array<engine::Image*, 3> icos{};  // one per level of the current island
   bool menuActive = false;
 
-  // Needs no controller in the scene: it reads the boosts' state only.
+  // Needs no controller in the scene: the permanent factor, the double-money boost and the
+  // island's prestige factor.
   static int GetMuls();
 
   void Awake() override { instance = this; }

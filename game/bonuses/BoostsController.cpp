@@ -64,7 +64,7 @@ void BoostsController::IncreaseTimer() {
     ShowRewardButton();  // the flag and the texts follow at the next refresh
   };
   if (AdsController::instance) {
-    AdsController::instance->ShowRewsrded(reward, "x2_money");
+    AdsController::instance->ShowRewsrded(reward, "x2_money", this);
   } else {
     reward();
   }

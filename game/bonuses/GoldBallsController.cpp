@@ -70,7 +70,7 @@ void GoldBallsController::AdReset() {
     }
   };
   if (AdsController::instance) {
-    AdsController::instance->ShowRewsrded(reward, "balls_spawn");
+    AdsController::instance->ShowRewsrded(reward, "balls_spawn", this);
   } else {
     reward();
   }

@@ -115,7 +115,7 @@ void ThreeGoldBallsController::Activate() {
     StartEvent();
     Track("gold_balls_button", false);
   } else if (AdsController::instance) {
-    AdsController::instance->ShowRewsrded([this] { StartEvent(); }, "3_gold_balls");
+    AdsController::instance->ShowRewsrded([this] { StartEvent(); }, "3_gold_balls", this);
   } else {
     StartEvent();
   }
@@ -239,7 +239,7 @@ void ThreeGoldBallsController::ClaimX5() {
     Pay(x5RewardValue);
   };
   if (AdsController::instance) {
-    AdsController::instance->ShowRewsrded(reward, "gold_ball");
+    AdsController::instance->ShowRewsrded(reward, "gold_ball", this);
   } else {
     reward();
   }

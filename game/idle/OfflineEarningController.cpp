@@ -112,7 +112,7 @@ void OfflineEarningController::GetX2Coins() {
     if (coinsRainParticle) coinsRainParticle->Play();
   };
   if (AdsController::instance) {
-    AdsController::instance->ShowRewsrded(reward, "x2_offline");
+    AdsController::instance->ShowRewsrded(reward, "x2_offline", this);
   } else {
     reward();
   }

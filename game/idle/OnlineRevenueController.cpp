@@ -3,6 +3,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Routine.h"
 #include "game/bonuses/BoostsAndPrestigeController.h"
+#include "game/bonuses/PrestigeController.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/economy/MoneyController.h"
 #include "game/economy/StringFormats.h"
@@ -88,7 +89,15 @@ engine::Routine OnlineRevenueController::Pay(BigInteger value, float firstWait) 
   if (firstWait > 0) co_await engine::WaitForSeconds(firstWait);
   while (true) {
     co_await engine::WaitForSeconds(kPaymentSeconds);
-    if (MoneyController::instance) MoneyController::instance->AddMoney(value);
+    if (!MoneyController::instance) continue;
+    // The island's other levels earn under its prestige too; a prestige reloads the scene, so
+    // the factor read here holds for the routine's life.
+    const int prestige = PrestigeController::CurrentIncome();
+    if (prestige == 1) {
+      MoneyController::instance->AddMoney(value);
+    } else {
+      MoneyController::instance->AddMoney(value * prestige);
+    }
   }
 }
 

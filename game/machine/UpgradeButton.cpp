@@ -365,12 +365,10 @@ void UpgradeButton::SetPriceText() {
 void UpgradeButton::SetRevenueText() {
   engine::Text* label = currLVL <= 0 ? buyPlusRevText : plusNextRevenueText;
   if (!label) return;
-  // Left to right in whole numbers: the third is taken before the factors. At level 0 the
-  // current revenue is the starting revenue, which the closed face shows with the prestige
-  // income factor. The scratch value keeps this twice-a-second refresh off the heap.
+  // Left to right in whole numbers: the third is taken before the factors (the prestige factor
+  // among them). The scratch value keeps this twice-a-second refresh off the heap.
   textScratch_ = currRevenue;
   textScratch_ /= 3;
-  if (currLVL <= 0) textScratch_ *= PrestigeController::CurrentIncome();
   textScratch_ *= BoostsAndPrestigeController::GetMuls();
   WriteIconTag(label->text, "+", CurrentCurrencyId());
   label->text += StringFormats::FormatBigInt(textScratch_, 3);

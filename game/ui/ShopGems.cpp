@@ -37,7 +37,7 @@ void ShopGems::GetFreeGems() {
     Gift(freeCountValue);
   };
   if (AdsController::instance) {
-    AdsController::instance->ShowRewsrded(reward, "20_gems");
+    AdsController::instance->ShowRewsrded(reward, "20_gems", this);
   } else {
     reward();
   }

@@ -7,6 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Random.h"
+#include "game/balls/FlyCoinController.h"
+#include "game/bonuses/GoldBallsController.h"
+#include "game/bonuses/ThreeGoldBallsController.h"
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -54,6 +59,28 @@ TEST_F(PrestigeTest, APrestigeClosesTheFirstThreeMachinesAndKeepsTheMoney) {
   }
   EXPECT_EQ(PrestigeController::instance->currIncomeText->text, "x3");
   EXPECT_EQ(PrestigeController::GetIncomeMul(1), 3);
+}
+
+// What one plain ball pays in level 1's first collector, and what the time away pays.
+TEST_F(PrestigeTest, APrestigeMultipliesWhatTheIslandPaysByItsFactor) {
+  store_->SetString("stars0", "25");
+  auto oneBall = [this] {
+    ThreeGoldBallsController::instance->SetEnabled(false);
+    FlyCoinController::instance->SetEnabled(false);
+    for (auto& island : GoldBallsController::instance->CDTimers) island.currCD = 1e9f;
+    engine::Random::Seed(7);
+    const BigInteger before = MoneyController::instance->money;
+    ReleaseOneBall();
+    Seconds(25);
+    return MoneyController::instance->money - before;
+  };
+  StartLevel(1, 1);
+  const BigInteger plain = oneBall();
+  ASSERT_GT(plain, 0);
+  Page().Upgrade();
+  Frames(3);  // the level scene loads again
+  ASSERT_EQ(PrestigeController::CurrentIncome(), 3);
+  EXPECT_EQ(oneBall(), plain * 3);
 }
 
 TEST_F(PrestigeTest, AtTheTopThereIsNothingMoreToBuy) {

@@ -11,6 +11,11 @@
 namespace {
 using ::testing::ElementsAre;
 
+class Asker : public engine::Behaviour<Asker> {
+ public:
+  int granted = 0;
+};
+
 class AdsControllerTest : public testing_support::WorldFixture {
  protected:
   void SetUp() override {
@@ -36,8 +41,23 @@ TEST_F(AdsControllerTest, RewardsAreGrantedInsideTheCallInOrder) {
   AdsController::instance->ShowRewsrded([&] { granted.push_back("20_gems"); }, "20_gems");
   EXPECT_TRUE(seenAfterCall);
   EXPECT_THAT(granted, ElementsAre("x2_money", "20_gems"));
-  AdsController::instance->rewardAction();  // the latest reward is kept
+  AdsController::instance->AnswerAgain();  // the latest reward is kept
   EXPECT_THAT(granted, ElementsAre("x2_money", "20_gems", "20_gems"));
+}
+
+// A level-scene controller asks for a reward, then the level is switched: the kept reward
+// belonged to a destroyed object and answering again must not reach it.
+TEST_F(AdsControllerTest, AKeptRewardDiesWithTheObjectThatAskedForIt) {
+  world->RegisterScene(2, "level", [](engine::Scene& s) { s.CreateObject("speed"); });
+  world->LoadSceneNow(2);
+  engine::GameObject* speed = scene().Find("speed");
+  ASSERT_NE(speed, nullptr);
+  auto& owner = speed->AddComponent<Asker>();
+  AdsController::instance->ShowRewsrded([&owner] { ++owner.granted; }, "auto_speed", &owner);
+  EXPECT_EQ(owner.granted, 1);
+  world->LoadSceneNow(1);
+  AdsController::instance->AnswerAgain();  // would write into the destroyed controller
+  EXPECT_FALSE(AdsController::instance->rewardAction);
 }
 
 TEST_F(AdsControllerTest, ARewardThatAsksForAnotherRunsBothOnce) {
