@@ -17,7 +17,10 @@ void Animator::OnEnable() {
   stateStart_ = Now();
   positionAtStateStart_ = transform().localPosition;
   settled_ = false;
+  eventsDoneUntil_ = 0;
 }
+
+void Animator::OnCloned(const CloneMap&) { targets_.clear(); }  // a copy finds its own objects
 
 double Animator::Now() const { return realTime ? Time::unscaledTime() : Time::time(); }
 
@@ -36,11 +39,18 @@ const AnimationClip* Animator::ClipOf(std::string_view state) const {
   return nullptr;
 }
 
-void Animator::SetTrigger(std::string_view name) {
+void Animator::EnterState(std::string_view name, float normalizedTime) {
   state_.assign(name);
-  stateStart_ = Now();
+  stateStart_ = Now() - static_cast<double>(normalizedTime) * ClipLength(state_);
   positionAtStateStart_ = transform().localPosition;
   settled_ = false;
+  eventsDoneUntil_ = normalizedTime;
+}
+
+void Animator::Play(std::string_view state, float normalizedTime) { EnterState(state, normalizedTime); }
+
+void Animator::SetTrigger(std::string_view name) {
+  EnterState(name, 0);
   history_[static_cast<std::size_t>(triggerCount_) % kTriggerHistory].assign(name);
   ++triggerCount_;
 }
@@ -77,6 +87,8 @@ void Animator::LateUpdate() {
   const AnimationClip* clip = ClipOf(state_);
   if (!clip || settled_) return;
   float t = GetCurrentStateNormalizedTime();
+  FireEvents(*clip, t);
+  if (ClipOf(state_) != clip) return;  // an event's listener moved the animator on
   if (clip->loop) {
     t -= std::floor(t);
   } else if (t >= 1.0f) {
@@ -86,21 +98,68 @@ void Animator::LateUpdate() {
   Apply(*clip, t);
 }
 
+// Events between the last frame's time and this one's, in clip order; a loop fires every round
+// it completed, a one-shot clip never beyond its end.
+void Animator::FireEvents(const AnimationClip& clip, float rawTime) {
+  if (clip.events.empty()) return;
+  const float until = clip.loop ? rawTime : std::min(rawTime, 1.0f);
+  while (eventsDoneUntil_ < until) {
+    const float round = std::floor(eventsDoneUntil_);
+    const float roundEnd = std::min(until, round + 1);
+    for (const ClipEvent& event : clip.events) {
+      const float at = round + event.time;
+      const bool passed = (at > eventsDoneUntil_ || (at == eventsDoneUntil_ && at == round)) && at <= roundEnd;
+      if (passed) onEvent.Invoke(event.name);
+    }
+    eventsDoneUntil_ = roundEnd;
+    if (!clip.loop) break;
+  }
+}
+
+Transform* Animator::TargetOf(const Tween& tween) {
+  if (tween.target.empty()) return &transform();
+  for (const auto& [key, target] : targets_) {
+    if (key == &tween) return target;
+  }
+  Transform* found = &transform();
+  std::string_view path = tween.target;
+  while (found && !path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    Transform* next = nullptr;
+    for (Transform* child : found->children()) {
+      if (child->gameObject().name() == name) next = child;
+    }
+    found = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  targets_.emplace_back(&tween, found);  // a missing target is remembered too, and skipped
+  return found;
+}
+
 void Animator::Apply(const AnimationClip& clip, float t) {
   for (const Tween& tween : clip.tweens) {
     const float e = tween.Eased(t);
+    Transform* target = TargetOf(tween);
+    if (!target) continue;
+    const bool own = target == &transform();
     switch (tween.property) {
-      case Tween::Property::Scale: transform().localScale = Vec3::Lerp(tween.from, tween.to, e); break;
+      case Tween::Property::Scale: target->localScale = Vec3::Lerp(tween.from, tween.to, e); break;
       case Tween::Property::Position:
-        transform().localPosition = positionAtStateStart_ + Vec3::Lerp(tween.from, tween.to, e);
+        target->localPosition = (own ? positionAtStateStart_ : Vec3{}) + Vec3::Lerp(tween.from, tween.to, e);
         break;
+      case Tween::Property::Rotation: {
+        const Vec3 angles = Vec3::Lerp(tween.from, tween.to, e);
+        target->localRotation = Quat::Euler(angles.x, angles.y, angles.z);
+        break;
+      }
       case Tween::Property::Alpha: {
         // Tweens may start above 1 to hold full opacity for part of the clip.
         const float alpha = std::clamp(tween.fromAlpha + (tween.toAlpha - tween.fromAlpha) * e, 0.0f, 1.0f);
         faders_.clear();
         // Hidden children too: a page shown later (a tab of the popup) must not keep the
         // alpha of the frame it was last seen in.
-        gameObject().GetComponentsInChildren(faders_, /*includeInactive=*/true);
+        target->gameObject().GetComponentsInChildren(faders_, /*includeInactive=*/true);
         for (Component* c : faders_) {
           if (auto* image = dynamic_cast<Image*>(c)) image->color.a = alpha;
           if (auto* text = dynamic_cast<Text*>(c)) text->color.a = alpha;
@@ -121,6 +180,7 @@ float Animator::GetCurrentStateNormalizedTime() const {
 void Animator::PlayAtNormalizedTime(float normalizedTime) {
   stateStart_ = Now() - static_cast<double>(normalizedTime) * ClipLength(state_);
   settled_ = false;
+  eventsDoneUntil_ = normalizedTime;
 }
 
 std::vector<std::string> Animator::RecentTriggers() const {

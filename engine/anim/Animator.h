@@ -11,6 +11,7 @@
 // state's length.
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 #include <array>
 #include <string>
@@ -32,9 +33,13 @@ class Animator : public Behaviour<Animator> {
   // The state every enable starts in (a popup opened again plays its entry, not its last exit).
   std::string entryState = "Idle";
 
+  // A clip's event, by name, once each time its moment is passed (every round of a loop).
+  Event<const std::string&> onEvent;
+
   void Awake() override;
   void OnEnable() override;
   void LateUpdate() override;
+  void OnCloned(const CloneMap& map) override;
 
   void SetTrigger(std::string_view name);
   void SetBool(std::string_view name, bool value);
@@ -46,6 +51,9 @@ class Animator : public Behaviour<Animator> {
   // Restarts the current state as if it had been entered `normalizedTime` clip lengths ago:
   // animations of neighbouring parts run in step, each at its own offset.
   void PlayAtNormalizedTime(float normalizedTime);
+  // Enters `state` as if it had been entered `normalizedTime` clip lengths ago; the events of
+  // the skipped part do not fire (1 jumps to the end pose of a clip at once).
+  void Play(std::string_view state, float normalizedTime = 0);
   const std::string& currentState() const { return state_; }
   bool IsInState(std::string_view name) const { return state_ == name; }
 
@@ -57,6 +65,9 @@ class Animator : public Behaviour<Animator> {
   double Now() const;
   const AnimationClip* ClipOf(std::string_view state) const;
   void Apply(const AnimationClip& clip, float t);
+  void FireEvents(const AnimationClip& clip, float rawTime);
+  Transform* TargetOf(const Tween& tween);
+  void EnterState(std::string_view name, float normalizedTime);
   float ClipLength(std::string_view state) const;
   float* FindParameter(std::string_view name);
   const float* FindParameter(std::string_view name) const;
@@ -69,6 +80,8 @@ class Animator : public Behaviour<Animator> {
   Vec3 positionAtStateStart_{};
   bool settled_ = false;  // a finished clip has been applied at its end and needs nothing more
   std::vector<Component*> faders_;  // images and texts under the object, reused every frame
+  float eventsDoneUntil_ = 0;       // normalised time up to which the state's events have fired
+  std::vector<std::pair<const Tween*, Transform*>> targets_;  // tween targets, found once
 };
 
 }  // namespace engine
