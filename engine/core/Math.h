@@ -63,6 +63,26 @@ struct Quat {
     const Vec3 a = axis.Normalized() * std::sin(half);
     return {a.x, a.y, a.z, std::cos(half)};
   }
+  static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  // Along the shorter arc from a (t = 0) to b (t = 1); t is clamped to 0 ... 1.
+  static Quat Slerp(Quat a, Quat b, float t) {
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    float cosine = Dot(a, b);
+    if (cosine < 0) {  // q and -q are the same rotation; take the nearer one
+      b = {-b.x, -b.y, -b.z, -b.w};
+      cosine = -cosine;
+    }
+    float wa = 1 - t, wb = t;
+    if (cosine < 0.9995f) {  // nearly equal rotations blend linearly, free of 0 / 0
+      const float angle = std::acos(cosine);
+      const float s = std::sin(angle);
+      wa = std::sin((1 - t) * angle) / s;
+      wb = std::sin(t * angle) / s;
+    }
+    Quat q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+    const float n = std::sqrt(Dot(q, q));
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+  }
   // Rotation about z, then x, then y, in degrees.
   static Quat Euler(float xDeg, float yDeg, float zDeg) {
     return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});

@@ -107,7 +107,8 @@ void InputSystem::Down(const InputEvent& e) {
   p.kind = e.kind;
   p.pressed = true;
   p.phase = PointerPhase::Began;
-  p.deltaPosition = e.position - p.position;
+  // A finger that comes down has not moved yet; only the mouse travelled to where it pressed.
+  p.deltaPosition = e.kind == PointerKind::Touch ? Vec2{} : e.position - p.position;
   p.position = p.pressPosition = e.position;
   p.pressMicros = e.timeMicros;
   p.gesture = Gesture::Undecided;

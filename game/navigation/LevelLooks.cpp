@@ -14,7 +14,6 @@
 #include "game/economy/CrossSceneData.h"
 #include "game/machine/Level.h"
 #include "game/navigation/BallTint.h"
-#include "game/navigation/LevelCamera.h"
 #include "game/navigation/LevelTapRouter.h"
 #include "game/navigation/MachineBuilder.h"
 
@@ -176,15 +175,16 @@ void Balls(engine::Scene& scene, const Materials& m) {
 }
 
 void CameraAndLight(engine::Scene& scene) {
-  auto& cameraObject = scene.CreateObject("Main Camera");
+  // The rig rides the camera paths; the camera inside it slides on its own at a level switch.
+  auto& rig = scene.CreateObject("Camera Rig");
+  rig.transform().localPosition = {0, -MachineBuilder::kBandHeight / 2, -9};
+  auto& cameraObject = scene.CreateObject("Main Camera", &rig.transform());
   cameraObject.tag = "MainCamera";
-  cameraObject.transform().localPosition = {0, -MachineBuilder::kBandHeight / 2, -9};
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.fieldOfView = 50;
   camera.nearClipPlane = 0.5f;
   camera.farClipPlane = 100;
   camera.backgroundColor = kBackground;
-  cameraObject.AddComponent<LevelCamera>();
   // Taps on the scene are rays through this camera; the object that owns the camera hears them.
   cameraObject.AddComponent<LevelTapRouter>();
 

@@ -16,7 +16,6 @@
 #include "game/bonuses/PrestigeController.h"
 #include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/bonuses/StarsCDMenuController.h"
-#include "game/camera/CameraMover.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
@@ -26,6 +25,7 @@
 #include "game/idle/TimeTicker.h"
 #include "game/idle/TimerTickerCustom.h"
 #include "game/machine/LevelController.h"
+#include "game/navigation/CameraRigBuilder.h"
 #include "game/navigation/ForgeBuilder.h"
 #include "game/navigation/HudBuilder.h"
 #include "game/navigation/MultisceneController.h"
@@ -141,7 +141,6 @@ engine::GameObject& Systems(engine::Scene& scene) {
   resetTimer.key = "goldResetStamp";
   goldBalls.resetTimer = &resetTimer;
   systems.AddComponent<ThreeGoldBallsController>();
-  systems.AddComponent<CameraMover>();
   systems.AddComponent<ClickRaycast>();
   systems.AddComponent<MultisceneController>();
   systems.AddComponent<StarsCDMenuController>();
@@ -231,6 +230,7 @@ void Build(engine::Scene& scene) {
   if (kind && kind->systems) kind->systems(scene, settings.data);
   LevelLooks::Build(scene);
   if (kind && kind->looks) kind->looks(scene);
+  CameraRigBuilder::Build(scene);
 }
 
 }  // namespace LevelSceneBuilder

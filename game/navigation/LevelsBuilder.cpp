@@ -22,15 +22,9 @@ BigInt CoinsToHundredths(const nlohmann::json& data, const char* field, const st
   return BigInt(coins * 100);
 }
 
-// Path k - 1 frames the first k parts: the camera backs off and looks lower as parts open.
-void CameraPaths(engine::Scene& scene, engine::Transform& pathes, int parts, float distance) {
-  for (int k = 1; k <= parts; ++k) {
-    auto& path = scene.CreateObject("Path" + std::to_string(k), &pathes).AddComponent<CameraPath>();
-    const float bottom = -MachineBuilder::kBandHeight * static_cast<float>(k);
-    path.points = {{0, -MachineBuilder::kBandHeight / 2, -distance},
-                   {0, bottom / 2, -distance - 0.6f * static_cast<float>(k)},
-                   {0, bottom + MachineBuilder::kBandHeight / 2, -distance}};
-  }
+// Path k - 1 is for k open parts; the camera's framing shapes them for the screen at hand.
+void CameraPaths(engine::Scene& scene, engine::Transform& pathes, int parts) {
+  for (int k = 1; k <= parts; ++k) scene.CreateObject("Path" + std::to_string(k), &pathes).AddComponent<CameraPath>();
 }
 
 Level* BuildLevel(engine::Scene& scene, engine::Transform& root, int island, int number) {
@@ -55,7 +49,7 @@ Level* BuildLevel(engine::Scene& scene, engine::Transform& root, int island, int
   level.spawnTransform = &spawn.transform();
   auto& pathes = scene.CreateObject("Pathes", &object.transform());
   level.pathes = &pathes.transform();
-  CameraPaths(scene, pathes.transform(), built, data->value("camera", nlohmann::json::object()).value("distance", 9.0f));
+  CameraPaths(scene, pathes.transform(), built);
   return &level;
 }
 }  // namespace

@@ -1,0 +1,84 @@
+#include "game/camera/LevelPathFraming.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Screen.h"
+#include "game/machine/LevelController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+bool Same(CameraFraming::Band a, CameraFraming::Band b) {
+  return a.bottom == b.bottom && a.top == b.top && a.halfWidth == b.halfWidth;
+}
+
+float ToNdc(float pixelsFromBottom, int height) { return 2 * pixelsFromBottom / static_cast<float>(height) - 1; }
+}  // namespace
+
+CameraFraming::Band LevelPathFraming::CurrentBand() const {
+  const int h = std::max(1, engine::Screen::height());
+  float top = 1 - 2 * topFraction;
+  float bottom = -1 + 2 * bottomFraction;
+  if (topEdge && topEdge->laidOut()) top = ToNdc(topEdge->screenRect().y, h);
+  if (bottomEdge && bottomEdge->laidOut()) bottom = ToNdc(bottomEdge->screenRect().yMax(), h);
+  if (top <= bottom) return {-1, 1, halfWidth};  // the interface leaves no room: use the screen
+  const float clear = (top - bottom) * margin;
+  return {bottom + clear, top - clear, halfWidth};
+}
+
+engine::Bounds LevelPathFraming::OpenPartsBox(const Level& level, int parts) const {
+  const engine::Transform* root = level.partsTransform;
+  const float tall = partBox.size().y * static_cast<float>(std::max(parts, 1) - 1);
+  engine::Bounds local{{partBox.min.x, partBox.min.y - tall, partBox.min.z}, partBox.max};
+  if (!root) return local;
+  // The parts hang upright and unscaled under their root, so the box's two opposite corners
+  // stay opposite in the world.
+  const engine::Vec3 a = root->TransformPoint(local.min), b = root->TransformPoint(local.max);
+  return {{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
+          {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}};
+}
+
+void LevelPathFraming::Update() {
+  const LevelController* levels = LevelController::instance;
+  const Level* level = levels ? levels->currLevel : nullptr;
+  if (!level) return;
+  const int w = std::max(1, engine::Screen::width()), h = std::max(1, engine::Screen::height());
+  const CameraFraming::Band band = CurrentBand();
+  if (level == shapedLevel_ && w == shapedWidth_ && h == shapedHeight_ && Same(band, shapedBand_)) return;
+  shapedLevel_ = level;
+  shapedWidth_ = w;
+  shapedHeight_ = h;
+  shapedBand_ = band;
+  Shape(*level, band, static_cast<float>(w) / static_cast<float>(h));
+}
+
+namespace {
+// Between two points the camera cuts the chord of their arc round the machine and comes a
+// little nearer than either point: frame the points for a band narrowed by as much.
+CameraFraming::Band ForChords(CameraFraming::Band band, const std::vector<float>& yaws) {
+  float widest = 0;
+  for (std::size_t i = 0; i < yaws.size(); ++i) {
+    widest = std::max(widest, std::abs(yaws[i] - yaws[(i + 1) % yaws.size()]));
+  }
+  // Twice the chord's own sag: the box's near side also turns towards the camera there.
+  const float sag = std::cos(std::min(widest, 170.0f) * 3.14159265f / 360.0f);
+  const float keep = sag * sag;
+  const float middle = (band.bottom + band.top) / 2, half = (band.top - band.bottom) / 2 * keep;
+  return {middle - half, middle + half, band.halfWidth * keep};
+}
+}  // namespace
+
+void LevelPathFraming::Shape(const Level& level, CameraFraming::Band screenBand, float aspect) {
+  const CameraFraming::Band band = ForChords(screenBand, yaws);
+  for (std::size_t k = 0; k < level.camPathes.size(); ++k) {
+    CameraPath* path = level.camPathes[k];
+    if (!path) continue;
+    const engine::Bounds box = OpenPartsBox(level, static_cast<int>(k) + 1);
+    const engine::Quat toPath = path->transform().rotation().Inverse();
+    path->points.clear();
+    for (float yaw : yaws) {
+      const CameraFraming::Pose pose = CameraFraming::Frame(box, yaw, fieldOfView, aspect, band);
+      path->points.push_back({path->transform().InverseTransformPoint(pose.position), toPath * pose.rotation});
+    }
+  }
+}

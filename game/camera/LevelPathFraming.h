@@ -1,0 +1,46 @@
+#pragma once
+// LevelPathFraming: shapes the current level's camera paths for the screen at hand. Path k - 1
+// frames the first k parts inside the band between the top bar and the strip, so opening a
+// part backs the camera off just enough; every point of a path is one sway angle round the
+// machine at the distance that angle needs. The paths are shaped again whenever the window's
+// size or the interface's band changes (a rotated phone, a resized window).
+#include "engine/core/Component.h"
+#include "engine/physics/Bounds.h"
+#include "engine/ui/RectTransform.h"
+#include "game/camera/CameraFraming.h"
+
+#include <vector>
+
+class Level;
+
+class LevelPathFraming : public engine::Behaviour<LevelPathFraming> {
+ public:
+  std::vector<float> yaws{0, 12, 0, -12};  // degrees, one path point each, round the chain
+  float fieldOfView = 50;                  // the camera's own, not a pinch-zoomed one
+  engine::RectTransform* topEdge = nullptr;     // its lower edge bounds the band from above
+  engine::RectTransform* bottomEdge = nullptr;  // its upper edge bounds the band from below
+  float topFraction = 0.14f;     // screen heights taken above the band while nothing is laid out
+  float bottomFraction = 0.22f;  // ... and below it
+  float margin = 0.03f;          // of the band's height, kept clear at each end
+  float halfWidth = 0.9f;        // of the screen's half width the machine may fill
+  // One part's box in its own coordinates: part n hangs below part n - 1.
+  engine::Bounds partBox{{-2.25f, -3.2f, -0.21f}, {2.25f, 0, 0.21f}};
+
+  void Update() override;
+  void OnCloned(const engine::CloneMap& map) override {
+    map.Remap(topEdge);
+    map.Remap(bottomEdge);
+  }
+
+  // The band the machine is framed in now, in normalised device coordinates.
+  CameraFraming::Band CurrentBand() const;
+  // The world box of the first `parts` parts of `level`.
+  engine::Bounds OpenPartsBox(const Level& level, int parts) const;
+
+ private:
+  void Shape(const Level& level, CameraFraming::Band band, float aspect);
+
+  const Level* shapedLevel_ = nullptr;
+  int shapedWidth_ = 0, shapedHeight_ = 0;
+  CameraFraming::Band shapedBand_{};
+};

@@ -1,0 +1,87 @@
+#include "game/navigation/CameraRigBuilder.h"
+
+#include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "game/camera/CameraMover.h"
+#include "game/camera/LevelPathFraming.h"
+#include "game/camera/PinchZoom.h"
+#include "game/camera/SceneDragArea.h"
+#include "game/camera/SwitchCam.h"
+#include "game/navigation/MachineBuilder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+namespace CameraRigBuilder {
+namespace {
+nlohmann::json Settings(const char* which) {
+  const auto data = engine::content::LoadJson("camera/cameras.json");
+  if (!data || !data->is_object()) return nlohmann::json::object();
+  const nlohmann::json section = data->value(which, nlohmann::json::object());
+  return section.is_object() ? section : nlohmann::json::object();
+}
+
+engine::RectTransform* Edge(engine::Scene& scene, const char* name) {
+  engine::GameObject* object = scene.Find(name);
+  return object ? object->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+std::vector<float> Yaws(const nlohmann::json& s) {
+  std::vector<float> yaws;
+  for (const auto& yaw : s.value("pathYaws", nlohmann::json::array())) {
+    if (yaw.is_number()) yaws.push_back(yaw.get<float>());
+  }
+  if (yaws.empty()) yaws = {0};
+  return yaws;
+}
+
+void Framing(engine::Scene& scene, engine::GameObject& rig, const nlohmann::json& s, float fov) {
+  auto& framing = rig.AddComponent<LevelPathFraming>();
+  framing.yaws = Yaws(s);
+  framing.fieldOfView = fov;
+  framing.margin = s.value("margin", framing.margin);
+  framing.halfWidth = s.value("halfWidth", framing.halfWidth);
+  framing.topEdge = Edge(scene, "ProgressBar");
+  framing.bottomEdge = Edge(scene, "Strip");
+  // Walls stand just outside the part's half width; the first ball drops in from above it.
+  const float halfWidth = MachineBuilder::kHalfWidth + 0.1f;
+  framing.partBox = {{-halfWidth, -MachineBuilder::kBandHeight, -MachineBuilder::kHalfDepth},
+                     {halfWidth, 0.6f, MachineBuilder::kHalfDepth}};
+}
+
+void Mover(engine::Scene& scene, engine::GameObject& rig, engine::Camera& camera, const nlohmann::json& s) {
+  auto& mover = rig.AddComponent<CameraMover>();
+  mover.cam = &camera;
+  mover.speed = s.value("speed", mover.speed);
+  mover.autoMoveDelay = s.value("autoMoveDelay", mover.autoMoveDelay);
+  mover.autoMoveSpeed = s.value("autoMoveSpeed", mover.autoMoveSpeed);
+  std::vector<CameraPath*> paths;
+  for (engine::Transform* root : scene.roots()) root->gameObject().GetComponentsInChildren(paths, true);
+  for (CameraPath* path : paths) path->camera = &rig.transform();
+  scene.CreateObject("DragArea").AddComponent<SceneDragArea>().mover = &mover;
+}
+}  // namespace
+
+void Build(engine::Scene& scene) {
+  engine::GameObject* cameraObject = scene.Find("Main Camera");
+  engine::Camera* camera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
+  engine::Transform* rigTransform = cameraObject ? cameraObject->transform().parent() : nullptr;
+  if (!camera || !rigTransform) {
+    engine::log::Error("level cameras: no main camera under a rig; the camera stays where it is");
+    return;
+  }
+  const nlohmann::json s = Settings("level");
+  engine::GameObject& rig = rigTransform->gameObject();
+  camera->fieldOfView = s.value("fieldOfView", camera->fieldOfView);
+  Framing(scene, rig, s, camera->fieldOfView);
+  Mover(scene, rig, *camera, s);
+  cameraObject->AddComponent<PinchZoom>().perspectiveZoomSpeed = s.value("pinchDegreesPerScreen", 60.0f);
+  auto& slide = cameraObject->AddComponent<SwitchCam>();
+  slide.speed = s.value("switchSpeed", slide.speed);
+  slide.backSpeed = s.value("switchBackSpeed", slide.backSpeed);
+}
+
+}  // namespace CameraRigBuilder

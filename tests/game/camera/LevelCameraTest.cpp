@@ -1,0 +1,233 @@
+// The level camera in the real level scene: it frames the open parts between the top bar and
+// the strip at every window size, follows the open-part count, and answers scripted fingers:
+// a drag pans without being a tap, a pinch zooms within limits, a tap still collects a gold ball
+// while the camera moves.
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Screen.h"
+#include "game/balls/BallsSpawner.h"
+#include "game/balls/BallsSpeedSpawnController.h"
+#include "game/bonuses/BallBonus.h"
+#include "game/camera/CameraFraming.h"
+#include "game/camera/CameraMover.h"
+#include "game/camera/LevelPathFraming.h"
+#include "game/camera/PinchZoom.h"
+#include "game/camera/SceneDragArea.h"
+#include "game/camera/SwitchCam.h"
+#include "game/machine/LevelController.h"
+#include "game/navigation/LevelTapRouter.h"
+#include "game/navigation/MultisceneController.h"
+#include "support/LevelSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+using engine::InputEventType;
+using engine::PointerKind;
+using engine::Vec2;
+using engine::Vec3;
+
+class LevelCameraTest : public testing_support::LevelSceneFixture {
+ protected:
+  ~LevelCameraTest() override {
+    engine::Screen::Driver::Reset();
+    MultisceneController::switched = false;
+  }
+
+  void OpenParts(int n) {
+    store_->SetInt("level_button_1_1level1parts", n);
+    for (int i = 1; i <= n; ++i) store_->SetInt("level_button_1_1upgradeBut" + std::to_string(i) + "open", 1);
+  }
+  // Frames as the window plays them: the input module starts each one.
+  // Events given after a Play belong to the frame that Play starts next.
+  void Play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      world->Frame(kFrame);
+      now += kFrame;
+      input().BeginFrame(now);
+    }
+  }
+  void Finger(InputEventType type, int id, Vec2 at) { input().Process({type, id, PointerKind::Touch, at, now}); }
+  // A finger sliding from `from` by `by` in `steps` frames, still down at the end.
+  void Slide(int id, Vec2 from, Vec2 by, int steps) {
+    for (int i = 1; i <= steps; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(steps);
+      Finger(InputEventType::PointerMove, id, from + by * t);
+      Play(1);
+    }
+  }
+  engine::InputSystem& input() { return world->GetModule<engine::InputSystem>(); }
+  CameraMover& mover() { return *CameraMover::instance; }
+  Level& level() { return *LevelController::instance->currLevel; }
+  engine::Camera& camera() { return *engine::Camera::main(); }
+
+  int64_t now = 0;
+};
+
+struct WindowSize {
+  int width, height;
+};
+constexpr WindowSize kSizes[] = {{360, 640}, {540, 960}, {720, 1280}, {1080, 1920}, {800, 600}};
+
+TEST_F(LevelCameraTest, TheOpenPartsShowBetweenTheTopBarAndTheStripAtEverySizeAndSwayAngle) {
+  for (const int open : {1, 3, 6}) {
+    OpenParts(open);
+    StartLevel();
+    engine::NullRenderer renderer;  // lays the interface out, as a window's frames do
+    renderer.buildFrames = true;
+    renderer.AttachTo(*world);
+    LevelPathFraming& framing = *mover().GetComponent<LevelPathFraming>();
+    for (const WindowSize size : kSizes) {
+      engine::Screen::Driver::SetSize(size.width, size.height, 1);
+      Play(2);  // one frame lays the interface out, the next frames the machine in it
+      const CameraFraming::Band band = framing.CurrentBand();
+      const engine::Bounds box = framing.OpenPartsBox(level(), open);
+      for (float factor = 0; factor < 4; factor += 0.5f) {
+        mover().targetX = mover().x = factor;
+        Play(1);
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height) + " with " +
+                               std::to_string(open) + " open, factor " + std::to_string(factor);
+        const CameraFraming::Extent e = CameraFraming::Project(
+            box, {camera().transform().position(), camera().transform().rotation()}, camera().fieldOfView,
+            camera().aspect());
+        ASSERT_TRUE(e.inFront) << at;
+        EXPECT_GE(e.minY, band.bottom - 1e-3f) << at;
+        EXPECT_LE(e.maxY, band.top + 1e-3f) << at;
+        EXPECT_LE(e.maxX, band.halfWidth + 1e-3f) << at;
+        EXPECT_GE(e.minX, -band.halfWidth - 1e-3f) << at;
+        // The box fills the band one way or the other: framed, not just somewhere inside.
+        EXPECT_GT(std::max(e.maxY - e.minY, (e.maxX - e.minX) / 2), 0.6f * (band.top - band.bottom) / 2) << at;
+      }
+      // The band really is the free space between the interface's bars.
+      const float stripTop = 2 * framing.bottomEdge->screenRect().yMax() / static_cast<float>(size.height) - 1;
+      const float barBottom = 2 * framing.topEdge->screenRect().y / static_cast<float>(size.height) - 1;
+      EXPECT_GE(band.bottom, stripTop);
+      EXPECT_LE(band.top, barBottom);
+    }
+    engine::Screen::Driver::Reset();
+    world.reset();
+    world = std::make_unique<engine::World>();
+  }
+}
+
+TEST_F(LevelCameraTest, OpeningAPartGlidesToThatCountsPathInHalfASecondIgnoringDrags) {
+  OpenParts(2);
+  StartLevel();
+  Play(5);
+  EXPECT_EQ(mover().camPath, level().camPathes[1]);
+  mover().autoMove = true;
+  level().OpenPart(3);
+  EXPECT_TRUE(mover().changing);
+  EXPECT_FALSE(mover().autoMove) << "a part opening stops the drift";
+  EXPECT_EQ(mover().camPath, level().camPathes[2]);
+  mover().StartDrag();
+  EXPECT_FALSE(mover().dragging) << "drags wait for the glide";
+  Play(29);
+  EXPECT_TRUE(mover().changing);
+  Play(2);
+  EXPECT_FALSE(mover().changing);
+  const Vec3 there = level().camPathes[2]->PositionAt(mover().x);
+  EXPECT_NEAR(Vec3::Distance(mover().transform().position(), there), 0, 1e-3f);
+  Play(600);
+  EXPECT_FALSE(mover().autoMove) << "only the next drag's end starts the drift again";
+}
+
+TEST_F(LevelCameraTest, ALevelWithNoPartOpenRidesTheFirstPath) {
+  OpenParts(0);
+  StartLevel();
+  Play(2);
+  EXPECT_EQ(mover().camPath, level().camPathes[0]);
+}
+
+TEST_F(LevelCameraTest, ADragPansAlongThePathEndsExactlyOnAPointAndIsNoTap) {
+  StartLevel();
+  Play(2);
+  auto* router = camera().GetComponent<LevelTapRouter>();
+  const float speedBefore = BallsSpeedSpawnController::instance->currSpeed;
+  const Vec2 start{540, 1000};
+  Finger(InputEventType::PointerDown, 1, start);
+  Play(1);
+  Slide(1, start, {30, 0}, 2);  // past the tap distance: the drag begins here
+  ASSERT_TRUE(mover().dragging);
+  const float from = mover().targetX;
+  // One screen height of travel is `speed` path points; this far is exactly one point.
+  const float onePoint = static_cast<float>(engine::Screen::height()) / mover().speed;
+  Slide(1, start + Vec2{30, 0}, {onePoint, 0}, 10);
+  Finger(InputEventType::PointerUp, 1, start + Vec2{30 + onePoint, 0});
+  Play(1);
+  EXPECT_FALSE(mover().dragging);
+  EXPECT_NEAR(mover().targetX - from, 1, 1e-4f);
+  EXPECT_EQ(router->taps, 0) << "a drag is no tap";
+  EXPECT_FLOAT_EQ(BallsSpeedSpawnController::instance->currSpeed, speedBefore);
+  mover().targetX = 1;  // the drag began past a little of the slide; land on the point itself
+  Play(120);            // two seconds: settled, and still short of the drift's delay
+  EXPECT_FALSE(mover().autoMove);
+  EXPECT_NEAR(mover().x, 1, 1e-3f);
+  EXPECT_NEAR(Vec3::Distance(mover().transform().position(), mover().camPath->PositionAt(1)), 0, 1e-3f);
+  Play(static_cast<int>(mover().autoMoveDelay * 60));
+  EXPECT_TRUE(mover().autoMove) << "left alone, the camera drifts on";
+  const float drifting = mover().targetX;
+  Play(60 * 60);
+  EXPECT_NEAR(mover().targetX - drifting, mover().autoMoveSpeed * 60, 0.05f) << "and keeps going round";
+}
+
+TEST_F(LevelCameraTest, TwoFingersPinchTheViewWithinItsLimitsAndDoNotPan) {
+  StartLevel();
+  Play(2);
+  const float fov = camera().fieldOfView;
+  Finger(InputEventType::PointerDown, 1, {440, 1000});
+  Finger(InputEventType::PointerDown, 2, {640, 1000});
+  Play(1);
+  Slide(2, {640, 1000}, {200, 0}, 4);  // fingers apart: zoom in
+  EXPECT_LT(camera().fieldOfView, fov);
+  EXPECT_FALSE(mover().dragging) << "a pinch does not pan";
+  Slide(2, {840, 1000}, {-390, 0}, 4);  // closer than at the start: zoom out
+  EXPECT_GT(camera().fieldOfView, fov - 1e-3f);
+  PinchZoom& pinch = *camera().GetComponent<PinchZoom>();
+  pinch.Zoom(-100);
+  EXPECT_FLOAT_EQ(camera().fieldOfView, PinchZoom::kNarrowestFov);
+  pinch.Zoom(100);
+  EXPECT_FLOAT_EQ(camera().fieldOfView, PinchZoom::kWidestFov);
+  EXPECT_EQ(camera().GetComponent<LevelTapRouter>()->taps, 0);
+}
+
+TEST_F(LevelCameraTest, ATapCollectsAGoldBallWhileTheCameraMoves) {
+  OpenParts(2);
+  StartLevel();
+  mover().autoMove = true;
+  mover().autoMoveSpeed = 0.5f;
+  Play(30);
+  const Vec3 cameraBefore = camera().transform().position();
+  Play(1);
+  ASSERT_GT(Vec3::Distance(camera().transform().position(), cameraBefore), 1e-3f) << "the camera is moving";
+  BallsSpawner& spawner = *BallsSpawner::instance;
+  spawner.respawnDelay = 1e9f;
+  const Vec3 at{0.5f, -2.0f, 0};
+  BallBonus& bonus = *spawner.SpawnNewGoldBall(at, {}, BallBonus::GoldType::Gold2P).GetComponent<BallBonus>();
+  const Vec3 screen = camera().WorldToScreenPoint(at);
+  Finger(InputEventType::PointerDown, 1, {screen.x, screen.y});
+  Finger(InputEventType::PointerUp, 1, {screen.x, screen.y});
+  EXPECT_EQ(bonus.clicks, 1);
+}
+
+TEST_F(LevelCameraTest, ASwitchToTheRightSlidesOutRightAndInFromTheLeft) {
+  MultisceneController::switched = true;
+  MultisceneController::switchDir = MultisceneController::SwitchDir::Right;
+  StartLevel();
+  engine::Transform& slide = camera().transform();
+  const SwitchCam& switchCam = *camera().GetComponent<SwitchCam>();
+  EXPECT_TRUE(switchCam.switching);
+  EXPECT_LT(slide.localPosition.x, -1) << "the new level comes in from the left";
+  Play(30);  // 10 units at 30 a second
+  EXPECT_FALSE(switchCam.switching);
+  EXPECT_EQ(slide.localPosition, switchCam.myPos);
+  MultisceneController::instance->loading = true;
+  const Vec3 before = slide.position();
+  Play(6);
+  EXPECT_GT(Vec3::Dot(slide.position() - before, slide.right()), 1) << "leaving for the right-hand level";
+}
+
+}  // namespace
