@@ -1,6 +1,7 @@
 #include "game/economy/GemsController.h"
 
 #include "engine/store/KeyValueStore.h"
+#include "game/economy/StoredAmount.h"
 #include "game/economy/StringFormats.h"
 
 #include <limits>
@@ -24,7 +25,7 @@ void GemsController::OnDestroy() {
 }
 
 void GemsController::Start() {
-  gems = engine::Store().GetInt(kGemsKey, startGems);
+  gems = StoredAmount::ReadCount(kGemsKey, startGems);
   gemsToDisplay = gems;
   RefreshLabel();
 }
@@ -51,7 +52,7 @@ void GemsController::WithdrawGems(const BigInteger& amount) {
   onGemsCountChange.Invoke();
 }
 
-int GemsController::GetCount() { return engine::Store().GetInt(kGemsKey, 0); }
+int GemsController::GetCount() { return StoredAmount::ReadCount(kGemsKey, 0); }
 
 void GemsController::RefreshLabel() {
   if (gemsText) gemsText->text = StringFormats::FormatInt(gemsToDisplay, 3);

@@ -3,24 +3,12 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/bonuses/DreamControler.h"
 #include "game/economy/CrossSceneData.h"
+#include "game/economy/StoredAmount.h"
 #include "game/economy/StringFormats.h"
 
 namespace {
-// A stored amount that does not parse throws here and ends the operation that read it: the
-// wallet writes these keys itself, so bad text means the save was damaged from outside. The
-// wallet's next payment writes over the key, so the damaged text is first kept beside it under
-// "<key>.unreadable" (the first one found stays), where it can still be recovered by hand.
 BigInteger ReadAmount(std::string_view key, std::string_view fallback) {
-  engine::KeyValueStore& store = engine::Store();
-  const std::string* text = store.FindString(key);
-  if (!text) return BigInteger::Parse(fallback);
-  try {
-    return BigInteger::Parse(*text);
-  } catch (...) {
-    const std::string aside = std::string(key) + ".unreadable";
-    if (!store.HasKey(aside)) store.SetString(aside, *text);
-    throw;
-  }
+  return StoredAmount::Read(key, BigInteger::Parse(fallback));
 }
 }  // namespace
 

@@ -1,8 +1,10 @@
 #include "game/economy/SpentTime.h"
 
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -131,8 +133,25 @@ engine::LocalDateTime SpentTime::ParseMoment(std::string_view text) {
   return moment;
 }
 
-std::int64_t SpentTime::StoredUtcMicros(std::string_view key) {
+std::int64_t SpentTime::StoredUtcMicros(std::string_view key, double maxAheadSeconds) {
+  const std::int64_t now = NowMicros();
   // A value of another type reads as no text, and so as a bad moment.
   const std::string* text = engine::Store().FindString(key);
-  return engine::ToUtcMicros(ParseMoment(text ? std::string_view(*text) : std::string_view{}));
+  std::int64_t moment = now;
+  try {
+    moment = engine::ToUtcMicros(ParseMoment(text ? std::string_view(*text) : std::string_view{}));
+  } catch (const std::invalid_argument&) {
+    engine::log::Error("stored moment " + std::string(key) + " is unreadable (\"" +
+                       (text ? text->substr(0, 40) : std::string()) + "\"); counted from now");
+    engine::Store().SetString(key, MomentText(now));
+    return now;
+  }
+  // Seconds kept as a double reach past every clock; the limit is checked in microseconds.
+  if (static_cast<double>(moment - now) > maxAheadSeconds * 1e6) {
+    engine::log::Warning("stored moment " + std::string(key) + " lies " +
+                         std::to_string((moment - now) / 1'000'000) + " s ahead; counted from now");
+    engine::Store().SetString(key, MomentText(now));
+    return now;
+  }
+  return moment;
 }

@@ -6,6 +6,7 @@
 // local offset (daylight saving, travel) does not add or remove an hour; it is negative when
 // the device clock was set back, and callers decide what that means for them.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ class SpentTime {
   // Reads that text back exactly; throws std::invalid_argument on any other text, which ends
   // the operation that read it.
   static engine::LocalDateTime ParseMoment(std::string_view text);
-  // The moment stored under `key` as UTC microseconds; the key must exist.
-  static std::int64_t StoredUtcMicros(std::string_view key);
+  // Every stored moment is read here, as UTC microseconds. Text that is not a moment (or a
+  // missing key) is reported and restamped with now, so the caller's countdown or stopwatch
+  // runs again instead of failing on every read; a moment more than `maxAheadSeconds` ahead of
+  // the clock (a clock that was wrong when it was stamped, an edited save) counts as now too.
+  static std::int64_t StoredUtcMicros(std::string_view key,
+                                      double maxAheadSeconds = kAnyTimeAhead);
+  // Stopwatches take a moment ahead as a clock set back, which their callers handle.
+  static constexpr double kAnyTimeAhead = std::numeric_limits<double>::infinity();
 };

@@ -1,5 +1,7 @@
 #include "game/economy/StarsBarControlle.h"
 
+#include "game/economy/StoredAmount.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
@@ -148,12 +150,7 @@ void StarsBarControlle::SpawnNewGem(const engine::GameObject& templ,
 }
 
 BigInteger StarsBarControlle::GetStarsCount(int id) {
-  const std::string* text = engine::Store().FindString(StarsKey(id));
-  if (!text) return BigInteger(0);
-  BigInteger count;
-  if (BigInteger::TryParse(*text, count)) return count;
-  engine::log::Error("stored " + StarsKey(id) + " is not a whole number (\"" + *text + "\"); read as 0");
-  return BigInteger(0);
+  return StoredAmount::Read(StarsKey(id), BigInteger(0));
 }
 
 void StarsBarControlle::Store(int id, const BigInteger& count) {

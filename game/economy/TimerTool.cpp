@@ -10,7 +10,9 @@ namespace TimerTools {
 
 double TimerTool::getSpentTime(std::string_view key, int maxSeconds) {
   if (!engine::Store().HasKey(key)) resetTime(key);
-  const std::int64_t end = SpentTime::StoredUtcMicros(key) + std::int64_t{maxSeconds} * 1'000'000;
+  // A countdown never has more than its own length left.
+  const std::int64_t start = SpentTime::StoredUtcMicros(key, std::max(maxSeconds, 0));
+  const std::int64_t end = start + std::int64_t{maxSeconds} * 1'000'000;
   const double left = static_cast<double>(end - engine::Clock().UtcMicros()) / 1e6;
   // A clock set back leaves at most the whole countdown, never more.
   return std::clamp(left, 0.0, static_cast<double>(maxSeconds));

@@ -42,13 +42,6 @@ void TimeTicker::OnApplicationFocus(bool focused) {
 
 void TimeTicker::UpdateDeltaTime() {
   const std::string stamp = StampKey();
-  double seconds = 0;
-  try {
-    seconds = SpentTime::GetSpentTime(stamp);
-  } catch (const std::invalid_argument&) {
-    // Nothing to measure from: the time away is lost, the stamp starts again from now.
-    engine::log::Warning("stored " + stamp + " is not a moment; time away counts from now");
-    SpentTime::Reset(stamp);
-  }
-  deltaTime = static_cast<float>(seconds);
+  // An unreadable stamp gives nothing to measure from: the time away then counts from now.
+  deltaTime = static_cast<float>(SpentTime::GetSpentTime(stamp));
 }

@@ -12,12 +12,6 @@ float TimerTickerCustom::GetDeltaTimeByKey() { return Lap(key); }
 float TimerTickerCustom::GetDeltaTime() { return Lap(CrossSceneData::Current().worldName + key); }
 
 float TimerTickerCustom::Lap(const std::string& stamp) {
-  try {
-    // A clock set back is no time spent: a negative lap would refill what it drains.
-    return static_cast<float>(std::max(SpentTime::GetSpentTime(stamp), 0.0));
-  } catch (const std::invalid_argument&) {
-    engine::log::Warning("stored " + stamp + " is not a moment; its timer counts from now");
-    SpentTime::Reset(stamp);
-    return 0.0f;
-  }
+  // A clock set back is no time spent: a negative lap would refill what it drains.
+  return static_cast<float>(std::max(SpentTime::GetSpentTime(stamp), 0.0));
 }

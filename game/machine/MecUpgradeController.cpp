@@ -132,15 +132,8 @@ void MecUpgradeController::AdvanceCooldown() {
 }
 
 double MecUpgradeController::CooldownLap() {
-  try {
-    // A clock set back gives a negative lap: the cooldown then waits, it never grows.
-    return std::max(0.0, SpentTime::GetSpentTime(ucdKey_));
-  } catch (const std::invalid_argument&) {
-    // Restamped, so this is said once and the cooldown goes on from now instead of never ending.
-    engine::log::Warning("stored " + ucdKey_ + " is not a moment; the upgrade cooldown goes on from now");
-    SpentTime::Reset(ucdKey_);
-    return 0.0;
-  }
+  // A clock set back gives a negative lap: the cooldown then waits, it never grows.
+  return std::max(0.0, SpentTime::GetSpentTime(ucdKey_));
 }
 
 void MecUpgradeController::EndCooldown() {

@@ -92,15 +92,39 @@ TEST_F(TimeHelpersTest, BadMomentTextThrows) {
   }
 }
 
-TEST_F(TimeHelpersTest, ABadStoredMomentEndsTheOperation) {
-  store().SetString(kKey, "12/23/2026");
-  EXPECT_THROW(SpentTime::GetSpentTime(kKey), std::invalid_argument);
-  EXPECT_THROW(SpentTime::ReadSpentTime(kKey), std::invalid_argument);
-  EXPECT_THROW(TimerTools::TimerTool::getSpentTime(kKey, 60), std::invalid_argument);
-  EXPECT_EQ(store().GetString(kKey), "12/23/2026");
-
+// A stamp the game cannot read would otherwise fail every refresh and the countdown would never
+// run again: it is restamped, and the next reads count from there.
+TEST_F(TimeHelpersTest, AnUnreadableStampIsRestampedWithNow) {
+  const std::string now = SpentTime::FormatMoment(clock_.LocalNow());
+  for (const char* bad : {"abc", "12/23/2026", "", "2026-13-01T00:00:00.0000000+00:00"}) {
+    SCOPED_TRACE(bad);
+    store().SetString(kKey, bad);
+    EXPECT_EQ(SpentTime::ReadSpentTime(kKey), 0.0);
+    EXPECT_EQ(store().GetString(kKey), now);
+    store().SetString(kKey, bad);
+    EXPECT_EQ(TimerTools::TimerTool::getSpentTime(kKey, 60), 60.0);
+    clock_.AdvanceSeconds(10);
+    EXPECT_EQ(TimerTools::TimerTool::getSpentTime(kKey, 60), 50.0);
+    clock_.AdvanceSeconds(-10);
+  }
   store().SetInt(kKey, 5);
-  EXPECT_THROW(SpentTime::GetSpentTime(kKey), std::invalid_argument);
+  EXPECT_EQ(SpentTime::GetSpentTime(kKey), 0.0);
+}
+
+TEST_F(TimeHelpersTest, ACountdownStampedFarAheadHasNoMoreThanItsLengthLeft) {
+  constexpr double kYear = 365.0 * 24 * 3600;
+  for (double ahead : {10 * kYear, 68 * kYear, 1e6 * kYear}) {
+    SCOPED_TRACE(ahead);
+    clock_.AdvanceSeconds(ahead);
+    TimerTools::TimerTool::resetTime(kKey);
+    clock_.AdvanceSeconds(-ahead);
+    EXPECT_LE(TimerTools::TimerTool::getSpentTime(kKey, 4 * 3600), 4 * 3600.0);
+  }
+  // Within its length ahead (a clock set back a little) the stamp stands.
+  clock_.AdvanceSeconds(100);
+  TimerTools::TimerTool::resetTime(kKey);
+  clock_.AdvanceSeconds(-100);
+  EXPECT_NEAR(TimerTools::TimerTool::getSpentTime(kKey, 3600), 3700.0, 1.0);
 }
 
 TEST_F(TimeHelpersTest, TimerCountsDownFromWholeSeconds) {

@@ -101,16 +101,35 @@ TEST_F(WalletTest, StaticOperationsTouchOnlyTheStore) {
   EXPECT_EQ(moneyEvents, 0);
 }
 
-TEST_F(WalletTest, UnparsableStoredBalanceIsReportedAndTheGameGoesOn) {
-  store_->SetString("0money", "12x4");
+// Text the game never writes for an amount: reported, read as 0, kept aside, and the keys after
+// it are read all the same.
+TEST_F(WalletTest, BadStoredBalanceReadsAsZeroWithoutCostingTheEarnedTotal) {
+  for (const char* bad : {"abc", "", "1e999", "+5", " 5", "-5", "12x4"}) {
+    SCOPED_TRACE(std::string("balance \"") + bad + "\"");
+    store_->DeleteAll();
+    logLines.clear();
+    store_->SetString("0money", bad);
+    store_->SetString("1_1totalMoney", "98765");
+    StartLevel(1, 1, 0);
+    EXPECT_EQ(money->money, 0);
+    EXPECT_EQ(money->totalMoney, 98765);
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_THAT(logLines[0], HasSubstr("0money"));
+    money->AddMoney(BigInteger(100));
+    EXPECT_EQ(store_->GetString("0money.unreadable"), bad);
+    EXPECT_EQ(store_->GetString("1_1totalMoney"), "98865");
+  }
+}
+
+TEST_F(WalletTest, NegativeEarnedTotalAndGemsReadAsZero) {
+  store_->SetString("0money", "700");
+  store_->SetString("1_1totalMoney", "-40");
+  store_->SetInt("gems", -100);
   StartLevel(1, 1, 0);
-  ASSERT_FALSE(logLines.empty());
-  EXPECT_THAT(logLines[0], HasSubstr("MoneyController.Start"));
-  EXPECT_EQ(store_->GetString("0money"), "12x4");
-  Frames(3);
-  // The next payment writes a fresh balance; the damaged text stays beside it.
-  money->AddMoney(BigInteger(100));
-  EXPECT_EQ(store_->GetString("0money.unreadable"), "12x4");
+  EXPECT_EQ(money->money, 700);
+  EXPECT_EQ(money->totalMoney, 0);
+  EXPECT_EQ(gems->gems, 0);
+  EXPECT_EQ(logLines.size(), 2u);
 }
 
 TEST_F(WalletTest, GemsShownLagUntilIconsLandButWithdrawShowsAtOnce) {

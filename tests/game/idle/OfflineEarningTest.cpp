@@ -165,7 +165,7 @@ TEST_F(OfflineEarningTest, AnUnreadableStampIsReportedAndCountsFromNow) {
   Visit(3600);
   Seconds(1);
   EXPECT_FALSE(PopupShown());
-  EXPECT_THAT(logLines, testing::Contains(HasSubstr("1time is not a moment")));
+  EXPECT_THAT(logLines, testing::Contains(HasSubstr("1time is unreadable")));
   Visit(120);
   Seconds(1);
   EXPECT_EQ(offline->rev, PaidFor(2));
