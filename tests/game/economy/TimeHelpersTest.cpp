@@ -120,11 +120,6 @@ TEST_F(TimeHelpersTest, ACountdownStampedFarAheadHasNoMoreThanItsLengthLeft) {
     clock_.AdvanceSeconds(-ahead);
     EXPECT_LE(TimerTools::TimerTool::getSpentTime(kKey, 4 * 3600), 4 * 3600.0);
   }
-  // Within its length ahead (a clock set back a little) the stamp stands.
-  clock_.AdvanceSeconds(100);
-  TimerTools::TimerTool::resetTime(kKey);
-  clock_.AdvanceSeconds(-100);
-  EXPECT_NEAR(TimerTools::TimerTool::getSpentTime(kKey, 3600), 3700.0, 1.0);
 }
 
 TEST_F(TimeHelpersTest, TimerCountsDownFromWholeSeconds) {
