@@ -70,6 +70,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     BigInteger earnedAtLastRow;
     runner.RunFor(options.minutes * 60, [&] {
       now += frameSeconds;
+      if (options.stopRequested && options.stopRequested()) world.RequestQuit();
       player.Tick(frameSeconds);
       if (result.secondPartOpenedAt < 0 && LevelController::instance && LevelController::instance->currLevel &&
           LevelController::instance->currLevel->partsOpen >= 2)
@@ -87,6 +88,8 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     world.Quit();
   }
   engine::SetStore(nullptr);
+  store->Commit();
+  result.saveProblem = store->SaveProblem();
   return result;
 }
 

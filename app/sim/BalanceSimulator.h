@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct SimulationOptions {
   std::optional<std::filesystem::path> saveFile;
   double rowEverySeconds = 60;
   unsigned long long seed = 20261223;
+  std::function<bool()> stopRequested;  // asked after each frame: true ends the run early
 };
 
 struct SimulationRow {
@@ -40,6 +42,7 @@ struct SimulationResult {
   double secondPartOpenedAt = -1;  // real seconds; -1 when it never opened
   double levelCompletedAt = -1;
   std::string moneyRequired;
+  std::string saveProblem;  // why the last commit of a save file failed; empty when it did not
 };
 
 SimulationResult RunSimulation(const SimulationOptions& options);

@@ -77,7 +77,7 @@ void ScriptedPlayer::EarnStars(double realSeconds) {
   if (starDebt_ < 1) return;
   const double whole = std::floor(starDebt_);
   starDebt_ -= whole;
-  StarsBarControlle::instance->AddStar(BigInteger(static_cast<int>(whole)));
+  StarsBarControlle::instance->AddStar(BigInteger(static_cast<std::int64_t>(whole)));
 }
 
 void ScriptedPlayer::CollectGoldBalls(double realSeconds) {

@@ -6,11 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 #include <string>
 #include <string_view>
 
 namespace {
+std::string Plain(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
 const char* kUsage =
     "usage: marbelon simulate [--island I] [--level L] [--minutes M] [--player greedy]\n"
     "                         [--taps-per-second T] [--stars-per-minute S] [--row-seconds R]\n"
@@ -19,9 +29,34 @@ const char* kUsage =
     "and prints a progress table (or one JSON object with --json). Stars normally come from gold\n"
     "balls; --stars-per-minute hands the player that many (default 0).\n";
 
+// What can be simulated: a run of at most a week of play, at most one tap a frame, star gifts a
+// star count holds, and rows at least a second apart (income is shown per whole second).
+constexpr double kMaxMinutes = 7 * 24 * 60;
+constexpr double kMaxTapsPerSecond = 60;
+constexpr double kMaxStarsPerMinute = 1e9;
+constexpr double kMinRowSeconds = 1;
+
 template <class T>
 bool Number(std::string_view text, T& out) {
   return engine::ParseNumber(text, out);
+}
+
+// A finite number in [low, high]; a reason for the error line otherwise.
+bool InRange(std::string_view text, double& out, double low, double high, bool lowIncluded, std::string& why) {
+  if (!Number(text, out) || !std::isfinite(out)) {
+    why = "is not a finite number";
+    return false;
+  }
+  if (out < low || (!lowIncluded && out == low) || out > high) {
+    why = "must be " + std::string(lowIncluded ? "at least " : "above ") + Plain(low) + " and at most " + Plain(high);
+    return false;
+  }
+  return true;
+}
+
+std::atomic<int> stopSignal{0};
+void OnSignal(int signal) {
+  if (stopSignal.exchange(signal) != 0) _exit(128 + signal);
 }
 
 bool Parse(int argc, char** argv, SimulationOptions& options, bool& json) {
@@ -30,6 +65,7 @@ bool Parse(int argc, char** argv, SimulationOptions& options, bool& json) {
     const bool hasValue = i + 1 < argc;
     const std::string_view value = hasValue ? std::string_view(argv[i + 1]) : std::string_view();
     bool ok = hasValue;
+    std::string why;
     if (arg == "--json") {
       json = true;
       continue;
@@ -38,16 +74,16 @@ bool Parse(int argc, char** argv, SimulationOptions& options, bool& json) {
     } else if (arg == "--level") {
       ok = ok && Number(value, options.level);
     } else if (arg == "--minutes") {
-      ok = ok && Number(value, options.minutes) && options.minutes > 0;
+      ok = ok && InRange(value, options.minutes, 0, kMaxMinutes, false, why);
     } else if (arg == "--player") {
       ok = ok && value == "greedy";
       options.player.greedy = ok;
     } else if (arg == "--taps-per-second") {
-      ok = ok && Number(value, options.player.tapsPerSecond) && options.player.tapsPerSecond >= 0;
+      ok = ok && InRange(value, options.player.tapsPerSecond, 0, kMaxTapsPerSecond, true, why);
     } else if (arg == "--stars-per-minute") {
-      ok = ok && Number(value, options.player.starsPerMinute) && options.player.starsPerMinute >= 0;
+      ok = ok && InRange(value, options.player.starsPerMinute, 0, kMaxStarsPerMinute, true, why);
     } else if (arg == "--row-seconds") {
-      ok = ok && Number(value, options.rowEverySeconds) && options.rowEverySeconds > 0;
+      ok = ok && InRange(value, options.rowEverySeconds, kMinRowSeconds, kMaxMinutes * 60, true, why);
     } else if (arg == "--seed") {
       ok = ok && Number(value, options.seed);
     } else if (arg == "--save") {
@@ -57,7 +93,11 @@ bool Parse(int argc, char** argv, SimulationOptions& options, bool& json) {
       ok = false;
     }
     if (!ok) {
-      std::fprintf(stderr, "marbelon simulate: bad option %s\n%s", argv[i], kUsage);
+      if (!why.empty()) {
+        std::fprintf(stderr, "marbelon simulate: %s %s\n", argv[i], why.c_str());
+      } else {
+        std::fprintf(stderr, "marbelon simulate: bad option %s\n%s", argv[i], kUsage);
+      }
       return false;
     }
     ++i;
@@ -76,11 +116,19 @@ int RunSimulateCommand(int argc, char** argv) {
   SimulationOptions options;
   bool json = false;
   if (!Parse(argc, argv, options, json)) return 2;
+  // Like the game: the first signal ends the run at the next frame, after a last commit.
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  options.stopRequested = [] { return stopSignal.load() != 0; };
   const SimulationResult result = RunSimulation(options);
   if (json) {
     std::puts(ToJson(result).dump().c_str());
   } else {
     std::fputs(FormatTable(result).c_str(), stdout);
   }
-  return 0;
+  if (!result.saveProblem.empty()) {
+    std::fprintf(stderr, "marbelon simulate: the save is not written: %s\n", result.saveProblem.c_str());
+    return 1;
+  }
+  return stopSignal != 0 ? 128 + stopSignal.load() : 0;
 }

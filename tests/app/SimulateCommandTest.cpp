@@ -40,10 +40,31 @@ TEST(SimulateCommandTest, JsonRowsAndSummaryCarryTheEconomy) {
   EXPECT_NE(result["summary"]["totalMoney"].get<std::string>(), "0");
 }
 
-TEST(SimulateCommandTest, BadOptionIsRefused) {
+TEST(SimulateCommandTest, WhatCannotBeSimulatedIsRefusedWithExitTwo) {
+  for (const char* arguments : {"--minutes never", "--minutes inf", "--minutes 0", "--row-seconds 0.5",
+                                "--taps-per-second inf", "--taps-per-second nan", "--stars-per-minute 1e15",
+                                "--stars-per-minute -1"}) {
+    int status = -1;
+    const std::string out = Output(std::string(arguments) + " 2>&1", status);
+    EXPECT_EQ(status, 2) << arguments;
+    EXPECT_NE(out.find(std::string(arguments).substr(0, std::string(arguments).find(' '))), std::string::npos)
+        << "the error names the option: " << out;
+  }
+}
+
+// Stopped by a signal, the simulator ends at the next frame and commits its save file.
+TEST(SimulateCommandTest, ASignalEndsTheRunAndTheSaveIsWritten) {
+  const std::string save = testing::TempDir() + "sim-signal.db";
+  std::remove(save.c_str());
   int status = -1;
-  Output("--minutes never 2>/dev/null", status);
-  EXPECT_EQ(status, 2);
+  const std::string out =
+      Output("--minutes 600 --save " + save + " >/dev/null & pid=$!; sleep 2; kill -TERM $pid; wait $pid; echo $?", status);
+  EXPECT_EQ(out, "143\n") << "ended by the signal, nothing else";
+  FILE* file = std::fopen(save.c_str(), "rb");
+  ASSERT_NE(file, nullptr) << "no save written";
+  std::fseek(file, 0, SEEK_END);
+  EXPECT_GT(std::ftell(file), 0);
+  std::fclose(file);
 }
 
 }  // namespace
