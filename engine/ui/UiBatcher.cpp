@@ -5,6 +5,7 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Modal.h"
 #include "engine/ui/SpriteLooks.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
@@ -73,7 +74,33 @@ void Shape(UiDrawList& list, Rect clip, const SpriteLook& look, Rect drawn, Rect
                  std::min(inner.yMax(), drawn.yMax()) - std::max(inner.y, drawn.y)};
   Quad(list, clip, cut, inner, look.innerShape, look.radius * s * pixelsPerUnit, Multiply(look.innerColor, tint));
 }
+Rect Grown(Rect r, float by, Vec2 shift = {}) { return {r.x - by + shift.x, r.y - by + shift.y, r.width + 2 * by, r.height + 2 * by}; }
+
+Color Mix(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a}; }
 }  // namespace
+
+// Canvas units, so the frame reads the same on every screen.
+void UiBatcher::AddBackdrop(const Canvas& canvas, const UiNode& popup, float pixelsPerUnit, UiDrawList& list) {
+  const auto* modal = popup.object->GetComponent<Modal>();
+  const auto* panel = popup.object->GetComponent<Image>();
+  const float fade = panel && panel->enabled() ? panel->color.a : 1.0f;
+  const Vec2 size = canvas.size();
+  const Rect screen{0, 0, size.x * pixelsPerUnit, size.y * pixelsPerUnit};
+  Color dim = modal->backdrop;
+  dim.a *= fade;
+  Quad(list, kNoClip, screen, screen, UiShape::RoundedRect, 0, dim);
+  if (!modal->framed || !panel || !panel->enabled()) return;
+  const SpriteLook look = SpriteLooks::Of(panel->sprite);
+  const float ppu = pixelsPerUnit * std::min(popup.scale.x, popup.scale.y);
+  const Rect rect = popup.rect->screenRect();
+  constexpr float kShadowDrop = 22, kShadowSpread = 14, kRim = 7;
+  const Rect shadow = Grown(rect, kShadowSpread * ppu, {0, -kShadowDrop * ppu});
+  Quad(list, kNoClip, shadow, shadow, look.shape, (look.radius + kShadowSpread) * ppu, {0, 0, 0, 0.45f * fade});
+  const Rect rim = Grown(rect, kRim * ppu);
+  Color rimColor = Mix(look.color, Color::White(), 0.45f);
+  rimColor.a = fade;
+  Quad(list, kNoClip, rim, rim, look.shape, (look.radius + kRim) * ppu, rimColor);
+}
 
 void UiBatcher::AddImage(const Image& image, const UiNode& node, float pixelsPerUnit, Rect clip, UiDrawList& list) {
   const Rect shape = node.rect->screenRect();
@@ -153,7 +180,10 @@ void UiBatcher::Build(World& world, UiDrawList& list) {
     ui::LayOut(*canvas, nodes_);
     const float ppu = canvas->scaleFactor();
     ScrollView::Viewports(canvas->gameObject(), viewports_);
-    for (const UiNode& node : nodes_) {
+    const std::size_t topModal = ui::RaiseTopModal(nodes_);
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+      const UiNode& node = nodes_[i];
+      if (i == topModal) AddBackdrop(*canvas, node, ppu, list);
       Rect clip = kNoClip;
       ScrollView::ClipOf(*node.object, viewports_, clip);
       // In component order, so an image under a label on the same object stays under it.

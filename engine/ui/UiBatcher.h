@@ -3,7 +3,8 @@
 // and turned into quads, bottom first, all drawn by one call with the glyph atlas.
 //
 // Elements under a ScrollView's viewport are clipped to it on the CPU (quads wholly outside are
-// dropped, the rest trimmed with their atlas coordinates), so clipping costs no draw call. The particles
+// dropped, the rest trimmed with their atlas coordinates), so clipping costs no draw call. The
+// topmost shown popup is drawn last, over its backdrop (see engine/ui/Modal). The particles
 // of the particle systems under a canvas are drawn as small round quads over that canvas.
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
@@ -26,6 +27,8 @@ class UiBatcher {
  private:
   void AddImage(const Image& image, const UiNode& node, float pixelsPerUnit, Rect clip, UiDrawList& list);
   void AddText(const Text& text, const UiNode& node, float pixelsPerUnit, Rect clip, UiDrawList& list);
+  // The dimmed screen under the top popup, and its panel's shadow and rim.
+  void AddBackdrop(const Canvas& canvas, const UiNode& popup, float pixelsPerUnit, UiDrawList& list);
   void AddParticles(const World& world, const Canvas& canvas, float pixelsPerUnit, UiDrawList& list);
 
   std::vector<Canvas*> canvases_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Modal.h"
 
 #include <algorithm>
 
@@ -96,6 +97,25 @@ void CanvasesInOrder(World& world, std::vector<Canvas*>& out) {
   out = registry->canvases;
   // The sorting order decides; canvases of equal order keep the registry's order.
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+}
+
+std::size_t RaiseTopModal(std::vector<UiNode>& drawOrder) {
+  for (std::size_t i = drawOrder.size(); i-- > 0;) {
+    const auto* modal = drawOrder[i].object->GetComponent<Modal>();
+    if (!modal || !modal->isActiveAndEnabled()) continue;
+    // The tree is listed depth first, so the popup's subtree is the run of nodes under it.
+    const Transform& root = drawOrder[i].object->transform();
+    std::size_t end = i + 1;
+    for (; end < drawOrder.size(); ++end) {
+      const Transform* t = &drawOrder[end].object->transform();
+      while (t && t != &root) t = t->parent();
+      if (!t) break;
+    }
+    std::rotate(drawOrder.begin() + static_cast<std::ptrdiff_t>(i), drawOrder.begin() + static_cast<std::ptrdiff_t>(end),
+                drawOrder.end());
+    return drawOrder.size() - (end - i);
+  }
+  return drawOrder.size();
 }
 
 }  // namespace ui

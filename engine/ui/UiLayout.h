@@ -22,6 +22,11 @@ namespace ui {
 // Lays out the canvas's tree and appends its drawn elements to `drawOrder`, bottom first.
 void LayOut(Canvas& canvas, std::vector<UiNode>& drawOrder);
 
+// Moves the subtree of the topmost shown Modal (the last one in drawing order) to the end of
+// `drawOrder`, keeping every other order; returns the index of its first node, or the size of
+// `drawOrder` when no popup is shown.
+std::size_t RaiseTopModal(std::vector<UiNode>& drawOrder);
+
 // The world's live canvases, in drawing order (sortingOrder, then the order they came alive).
 void CanvasesInOrder(World& world, std::vector<Canvas*>& out);
 
