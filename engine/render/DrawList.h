@@ -60,7 +60,7 @@ struct UiVertex {
   uint8_t rgba[4];
 };
 
-enum class UiShape : int { RoundedRect = 0, Ellipse = 1, Glyph = 2, Star = 3, Ring = 4 };
+enum class UiShape : int { RoundedRect = 0, Ellipse = 1, Glyph = 2, Star = 3, Ring = 4, Diamond = 5, Triangle = 6, TriangleDown = 7 };
 
 // The glyph atlas as pixels (one byte of coverage each); the renderer uploads it again when the
 // version changes.

@@ -85,8 +85,8 @@ Color ColorField(const nlohmann::json& data, const char* field, Color fallback) 
 }
 
 void Rectangle(GameObject& object, const nlohmann::json& entry, int step) {
-  static constexpr std::array<const char*, 8> kFields{"anchorMin", "anchorMax", "pivot", "size",
-                                                      "offset",    "stretch",   "step",  "anchorStep"};
+  static constexpr std::array<const char*, 9> kFields{"anchorMin", "anchorMax", "pivot",      "size", "offset",
+                                                      "stretch",   "step",      "anchorStep", "fit"};
   bool any = false;
   for (const char* f : kFields) any = any || entry.contains(f);
   if (!any) return;
@@ -98,6 +98,11 @@ void Rectangle(GameObject& object, const nlohmann::json& entry, int step) {
   ReadVec2(entry, "pivot", rt->pivot);
   ReadVec2(entry, "size", rt->sizeDelta);
   ReadVec2(entry, "offset", rt->anchoredPosition);
+  if (const auto fit = entry.find("fit"); fit != entry.end() && fit->is_number()) {
+    rt->fitMargin = {fit->get<float>(), fit->get<float>()};
+  } else {
+    ReadVec2(entry, "fit", rt->fitMargin);
+  }
   Vec2 d;
   if (ReadVec2(entry, "step", d)) rt->anchoredPosition = rt->anchoredPosition + d * static_cast<float>(step);
   if (ReadVec2(entry, "anchorStep", d)) {

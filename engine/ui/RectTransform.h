@@ -12,7 +12,9 @@
 // and flights between interface objects can be written with positions. It moves the object by
 // the change of its layout place only: an offset that game code adds to localPosition (a button
 // sinking when pressed, an icon in flight) stays on top of the layout. localScale scales the
-// element and its children about its pivot.
+// element and its children about its pivot. An element with a `fitMargin` of zero or more
+// shrinks (never grows) about its pivot until it fits its parent with that margin left and right
+// (x) and above and below (y), so a popup designed for a tall screen still fits a short one.
 //
 // An interface object without a RectTransform is a group: its children are laid out in its
 // parent's rectangle (moved by its own localPosition), and its own Image and Text are not drawn.
@@ -31,6 +33,7 @@ class RectTransform : public Behaviour<RectTransform> {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 sizeDelta{100, 100};
   Vec2 anchoredPosition{};
+  Vec2 fitMargin{-1, -1};  // canvas units; negative: no fitting
 
   // Stretches over the whole parent (anchors 0 and 1, no size of its own).
   void Stretch() {

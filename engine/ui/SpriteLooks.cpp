@@ -31,6 +31,9 @@ UiShape ShapeNamed(const std::string& name, UiShape fallback) {
   if (name == "ellipse" || name == "circle") return UiShape::Ellipse;
   if (name == "star") return UiShape::Star;
   if (name == "ring") return UiShape::Ring;
+  if (name == "diamond" || name == "gem") return UiShape::Diamond;
+  if (name == "triangle") return UiShape::Triangle;
+  if (name == "triangle_down") return UiShape::TriangleDown;
   return fallback;
 }
 

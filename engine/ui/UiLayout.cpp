@@ -47,6 +47,11 @@ void Visit(Transform& t, const Frame& parent, float pixelsPerUnit, std::vector<U
     const Vec2 parentSize{parent.scale.x != 0 ? parent.rect.width / parent.scale.x : 0,
                           parent.scale.y != 0 ? parent.rect.height / parent.scale.y : 0};
     const Vec2 size = Mul(span, parentSize) + rt->sizeDelta;
+    if (rt->fitMargin.x >= 0 && rt->fitMargin.y >= 0 && size.x > 0 && size.y > 0) {
+      const float fit =
+          std::min({1.0f, (parentSize.x - 2 * rt->fitMargin.x) / size.x, (parentSize.y - 2 * rt->fitMargin.y) / size.y});
+      frame.scale = frame.scale * std::max(fit, 0.0f);
+    }
     // The pivot's place in the parent's (already scaled) rectangle, then in the parent's units.
     const Vec2 along{rt->anchorMin.x + span.x * rt->pivot.x, rt->anchorMin.y + span.y * rt->pivot.y};
     const Vec2 reference = parent.rect.min() + Mul(parent.rect.size(), along) + Mul(rt->anchoredPosition, parent.scale);

@@ -208,6 +208,23 @@ float Star(vec2 p, float r, float inner) {
   return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
 }
 
+float Rhombus(vec2 p, vec2 b) {
+  p = abs(p);
+  float h = clamp((-2.0 * (p.x * b.x - p.y * b.y) + (b.x * b.x - b.y * b.y)) / dot(b, b), -1.0, 1.0);
+  float d = length(p - 0.5 * b * vec2(1.0 - h, 1.0 + h));
+  return d * sign(p.x * b.y + p.y * b.x - b.x * b.y);
+}
+
+// Apex at the origin, base `q.y` below it, `q.x` either side.
+float Triangle(vec2 p, vec2 q) {
+  p.x = abs(p.x);
+  vec2 a = p - q * clamp(dot(p, q) / dot(q, q), 0.0, 1.0);
+  vec2 b = p - q * vec2(clamp(p.x / q.x, 0.0, 1.0), 1.0);
+  float s = -sign(q.y);
+  vec2 d = min(vec2(dot(a, a), s * (p.x * q.y - p.y * q.x)), vec2(dot(b, b), s * (p.y - q.y)));
+  return -sqrt(d.x) * sign(d.y);
+}
+
 void main() {
   float coverage;
   if (vShape < 0.5) {
@@ -220,6 +237,13 @@ void main() {
     float r = min(vHalfSize.x, vHalfSize.y);
     // The star's middle sits a little below its points' centre; lift it to look centred.
     coverage = clamp(0.5 - Star(vLocal + vec2(0.0, 0.08 * r), r * 1.02, 0.42), 0.0, 1.0);
+  } else if (vShape > 5.5) {
+    // Pointing up like an arrow's head (6) or down like a funnel (7).
+    float y = vShape > 6.5 ? -vLocal.y : vLocal.y;
+    coverage = clamp(0.5 - Triangle(vec2(vLocal.x, vHalfSize.y - y), vec2(vHalfSize.x, 2.0 * vHalfSize.y)), 0.0, 1.0);
+  } else if (vShape > 4.5) {
+    // A cut gem: a rhombus a little narrower than tall.
+    coverage = clamp(0.5 - Rhombus(vLocal, vHalfSize * vec2(0.82, 1.0)), 0.0, 1.0);
   } else {
     float thickness = max(vRadius, 1.0);
     float d = abs(Ellipse(vLocal, vHalfSize - thickness * 0.5)) - thickness * 0.5;

@@ -10,6 +10,8 @@ using namespace ScreenKit;
 void StepButtons(engine::Scene& scene, engine::GameObject& menu, MecUpgradeController& upgrade) {
   static constexpr const char* kNames[MecUpgradeController::kSteps] = {"One", "Ten", "Fifty", "Max"};
   auto& steps = Child(scene, menu, "Steps");
+  // Under the steps, so the chosen step's label stays readable on it.
+  upgrade.selectorTransform = &Child(scene, steps, "Selector").transform();
   for (int i = 0; i < MecUpgradeController::kSteps; ++i) {
     auto& step = Child(scene, steps, kNames[i]);
     step.transform().localPosition = {-270.0f + 180.0f * static_cast<float>(i), 0, 0};
@@ -18,7 +20,6 @@ void StepButtons(engine::Scene& scene, engine::GameObject& menu, MecUpgradeContr
   }
   // The "as many as affordable" step shows how many levels that is.
   upgrade.xLevelText = &Label(scene, upgrade.buttonsTransforms.back()->gameObject(), "Levels");
-  upgrade.selectorTransform = &Child(scene, steps, "Selector").transform();
 }
 
 void PayButtons(engine::Scene& scene, engine::GameObject& menu, MecUpgradeController& upgrade) {
@@ -44,8 +45,10 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, MecUpgradeControlle
   upgrade.menu = &menu;
   upgrade.headerText = &Label(scene, menu, "Header");
   upgrade.icoImg = &Picture(scene, menu, "PartIcon");
+  Picture(scene, menu, "LevelTrack", "bar_off");
   upgrade.levelFillImg = &Picture(scene, menu, "LevelFill", "level_fill");
   upgrade.levelBgFillImg = &Picture(scene, menu, "LevelFillAfter", "level_fill_next");
+  Picture(scene, menu, "MarkChip");  // under the next gem mark and its reward
   upgrade.gemsText = &Label(scene, menu, "Gems");
   upgrade.boostText = &Label(scene, menu, "Boost");
   upgrade.currIncomeText = &Label(scene, menu, "Income");

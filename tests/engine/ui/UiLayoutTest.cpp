@@ -118,3 +118,26 @@ TEST_F(UiLayoutTest, GroupsWithoutRectanglesPassTheirParentsOnAndInactiveOnesAre
 }
 
 }  // namespace
+
+namespace {
+TEST_F(UiLayoutTest, AFittedElementShrinksIntoItsParentButNeverGrows) {
+  engine::Screen::Driver::SetSize(800, 600, 1);  // a short screen: the canvas is 1663 x 1248 units
+  canvas->matchWidthOrHeight = 0.5f;
+  auto& popup = Element(*canvasObject, "Popup");
+  popup.sizeDelta = {900, 1300};
+  popup.fitMargin = {24, 24};
+  auto& close = Element(popup.gameObject(), "Close");
+  close.anchorMin = close.anchorMax = close.pivot = {1, 1};
+  close.sizeDelta = {100, 100};
+  LayOut();
+  const Vec2 size = canvas->size();
+  const float fit = (size.y - 48) / 1300;
+  EXPECT_NEAR(popup.rect().height, size.y - 48, 1e-2f);
+  EXPECT_NEAR(popup.rect().width, 900 * fit, 1e-2f);
+  EXPECT_NEAR(close.rect().width, 100 * fit, 1e-2f);  // the children shrink with it
+  EXPECT_NEAR(close.rect().xMax(), popup.rect().xMax(), 1e-2f);
+  popup.sizeDelta = {400, 300};
+  LayOut();
+  EXPECT_NEAR(popup.rect().height, 300, 1e-3f);
+}
+}  // namespace

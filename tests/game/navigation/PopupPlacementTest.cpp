@@ -1,0 +1,100 @@
+// Every popup of the level screen, at every screen shape the game is played on: the popup fits
+// the screen, its close button lies inside its panel, and no button of the screen beneath sits
+// where the close button is (a player aiming for X must not see or hit anything else there).
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Modal.h"
+#include "engine/ui/RectTransform.h"
+#include "support/LevelSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+using engine::Rect;
+
+bool Inside(Rect inner, Rect outer, float slack = 0.5f) {
+  return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.xMax() <= outer.xMax() + slack &&
+         inner.yMax() <= outer.yMax() + slack;
+}
+
+bool Overlap(Rect a, Rect b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+std::string Describe(Rect r) {
+  return "(" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) + "x" +
+         std::to_string(int(r.height)) + ")";
+}
+
+bool UnderModal(const engine::GameObject& object) {
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+    if (t->gameObject().GetComponent<engine::Modal>()) return true;
+  }
+  return false;
+}
+
+class PopupPlacementTest : public testing_support::LevelSceneFixture {
+ protected:
+  void TearDown() override { engine::Screen::Driver::Reset(); }
+
+  engine::GameObject& Canvas() { return *world->activeScene().Find("Canvas"); }
+
+  std::vector<engine::GameObject*> Popups() {
+    std::vector<engine::Modal*> modals;
+    Canvas().GetComponentsInChildren(modals, /*includeInactive=*/true);
+    std::vector<engine::GameObject*> out;
+    for (engine::Modal* modal : modals) {
+      if (modal->gameObject().name() != "DreamCover") out.push_back(&modal->gameObject());
+    }
+    return out;
+  }
+
+  // The screen's own buttons, as laid out for the current screen.
+  std::vector<const engine::GameObject*> HudButtons() {
+    std::vector<engine::Button*> buttons;
+    Canvas().GetComponentsInChildren(buttons);
+    std::vector<const engine::GameObject*> out;
+    for (engine::Button* button : buttons) {
+      if (!UnderModal(button->gameObject())) out.push_back(&button->gameObject());
+    }
+    return out;
+  }
+
+  static Rect RectOf(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    return rect ? rect->screenRect() : Rect{};
+  }
+};
+
+TEST_F(PopupPlacementTest, ClosingButtonsAreInsideTheirPanelsAndClearOfTheScreensButtons) {
+  StartLevel();
+  struct Size {
+    int width, height;
+  };
+  for (const Size size : {Size{360, 640}, Size{540, 960}, Size{800, 600}, Size{720, 1280}, Size{1080, 1920}}) {
+    engine::Screen::Driver::SetSize(size.width, size.height, 1);
+    const Rect screen{0, 0, float(size.width), float(size.height)};
+    for (engine::GameObject* popup : Popups()) {
+      popup->SetActive(true);
+      CentreOf(*popup);  // lays the screen out
+      const std::string where = popup->name() + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+      const Rect panel = RectOf(*popup);
+      EXPECT_TRUE(Inside(panel, screen)) << where << ": the panel " << Describe(panel) << " leaves the screen";
+      for (engine::Transform* child : popup->transform().children()) {
+        if (child->gameObject().name() != "Close" || !child->gameObject().activeSelf()) continue;
+        const Rect close = RectOf(child->gameObject());
+        EXPECT_TRUE(Inside(close, panel)) << where << ": the close button " << Describe(close) << " hangs out of "
+                                          << Describe(panel);
+        for (const engine::GameObject* button : HudButtons()) {
+          EXPECT_FALSE(Overlap(close, RectOf(*button))) << where << ": " << button->name() << " lies on the close button";
+        }
+      }
+      popup->SetActive(false);
+    }
+  }
+}
+
+}  // namespace
