@@ -22,7 +22,10 @@ const char* CommandLine::Usage() {
          "                      `seconds x y down|move|up` (window pixels from the top-left)\n"
          "  --save FILE         save file (default: $XDG_DATA_HOME/marbelon/save.db)\n"
          "  --content DIR       data folder (default: the content/ folder of the build)\n"
-         "  --island I --level L  start this level directly (default: 1 and 1)\n"
+         "  --island I --level L  start this level directly, past loading and the map\n"
+         "                      (headless runs always do; default: 1 and 1)\n"
+         "  --remote-values FILE  a JSON object of remote configuration values to use\n"
+         "                      instead of asking the service\n"
          "  --fps N             frames per real second of the headless clock (default: 60)\n"
          "  --seed N            seed of the game's random source\n"
          "  --decimal-mark C    '.' or ',': the number culture (default: from the system locale)\n"
@@ -59,8 +62,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       if (!number(cl.seed)) return std::nullopt;
     } else if (arg == "--island") {
       if (!number(cl.island)) return std::nullopt;
+      cl.levelChosen = true;
     } else if (arg == "--level") {
       if (!number(cl.level)) return std::nullopt;
+      cl.levelChosen = true;
     } else if (arg == "--window") {
       const auto v = value();
       const auto x = v ? v->find('x') : std::string_view::npos;
@@ -68,13 +73,15 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
           !ParseNumber(v->substr(x + 1), cl.windowHeight) || cl.windowWidth < 1 || cl.windowHeight < 1) {
         return error = "--window needs a size like 540x960", std::nullopt;
       }
-    } else if (arg == "--save" || arg == "--content" || arg == "--screenshot" || arg == "--script") {
+    } else if (arg == "--save" || arg == "--content" || arg == "--screenshot" || arg == "--script" ||
+               arg == "--remote-values") {
       const auto v = value();
       if (!v || v->empty()) return error = std::string(arg) + " needs a path", std::nullopt;
-      (arg == "--save"      ? cl.saveFile
-       : arg == "--content" ? cl.contentDir
-       : arg == "--script"  ? cl.script
-                            : cl.screenshot) = std::filesystem::path(*v);
+      (arg == "--save"            ? cl.saveFile
+       : arg == "--content"       ? cl.contentDir
+       : arg == "--script"        ? cl.script
+       : arg == "--remote-values" ? cl.remoteValues
+                                  : cl.screenshot) = std::filesystem::path(*v);
     } else if (arg == "--decimal-mark") {
       const auto v = value();
       if (!v || v->size() != 1) return error = "--decimal-mark needs one character", std::nullopt;

@@ -19,6 +19,8 @@ struct CommandLine {
   unsigned long long seed = 20261223;
   int island = 1;
   int level = 1;
+  bool levelChosen = false;  // --island or --level: straight into that level, past the map
+  std::optional<std::filesystem::path> remoteValues;  // stands in for the remote configuration
   bool verbose = false;
 
   // Parses argv; on a malformed command line returns nothing and fills `error`.

@@ -1,4 +1,4 @@
-// marbelon: the game. Starts the loading scene, which starts the chosen level; in a window when
+// marbelon: the game. Starts the loading scene, then the map or the chosen level; in a window when
 // one can be opened, headless (virtual clock, no drawing) otherwise or when asked.
 #include "CommandLine.h"
 #include "engine/core/Content.h"
@@ -20,6 +20,7 @@
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/navigation/GameScenes.h"
+#include "game/services/ABTestingController.h"
 #include "sim/SimulateCommand.h"
 
 #include <unistd.h>
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
   if (cl.contentDir) engine::content::SetDirectory(*cl.contentDir);
   if (cl.decimalSeparator) engine::culture::SetDecimalSeparator(*cl.decimalSeparator);
   engine::Random::Seed(cl.seed);
+  if (cl.remoteValues) ABTestingController::valuesFile = *cl.remoteValues;
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
@@ -190,7 +192,8 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     engine::World world;
-    GameScenes::Register(world, {.island = cl.island, .level = cl.level});
+    // Nobody can answer the consent screen or tap the map in a headless run.
+    GameScenes::Register(world, {.island = cl.island, .level = cl.level, .direct = cl.headless || cl.levelChosen});
     status = cl.headless ? RunHeadless(world, cl) : RunWindowed(world, cl);
   }
   engine::SetStore(nullptr);

@@ -60,6 +60,14 @@ class KeyValueStore {
   // Why the latest values are not on disk (the last commit failed, or the file could not be
   // opened for writing); empty while saving works and for a store that is in memory on purpose.
   virtual const std::string& SaveProblem() const = 0;
+
+  // Commits, then writes a complete, consistent copy of the save to `target` (a new file).
+  // False, with the reason in `error`, when there is no file or the copy failed.
+  virtual bool CopyTo(const std::filesystem::path& target, std::string& error) {
+    error = "this store keeps no file";
+    (void)target;
+    return false;
+  }
 };
 
 // The store the game reads and writes. The application installs one at start-up; tests install

@@ -92,4 +92,23 @@ bool SqliteKeyValueStore::ReopenForWriting() {
   }
 }
 
+bool SqliteKeyValueStore::CopyTo(const std::filesystem::path& target, std::string& error) {
+  if (!database_) {
+    error = "this store keeps no file";
+    return false;
+  }
+  Commit();
+  if (!problem_.empty()) {
+    error = problem_;
+    return false;
+  }
+  try {
+    database_->CopyTo(target);  // the database's own copy: the write-ahead log included
+  } catch (const std::exception& failure) {
+    error = failure.what();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace engine

@@ -45,6 +45,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
 
   const std::filesystem::path& File() const override { return file_; }
   const std::string& SaveProblem() const override { return problem_; }
+  bool CopyTo(const std::filesystem::path& target, std::string& error) override;
 
  private:
   template <typename T>

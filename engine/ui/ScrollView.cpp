@@ -65,6 +65,22 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
   MoveTo({place(position.x, x), place(position.y, y)});
 }
 
+Vec2 ScrollView::contentPosition() const {
+  Axis x{}, y{};
+  if (!Measure(x, y)) return {};
+  return {x.min, y.min};
+}
+
+void ScrollView::ScrollTo(Vec2 position) { MoveTo(position); }
+
+Vec2 ScrollView::CenteredOn(const RectTransform& element) const {
+  const Vec2 now = contentPosition();
+  if (!viewport || !viewport->laidOut() || !element.laidOut()) return now;
+  const Vec2 view = viewport->rect().center();
+  const Vec2 target = element.rect().center();
+  return {now.x + view.x - target.x, now.y + view.y - target.y};
+}
+
 void ScrollView::ScrollBy(Vec2 delta) {
   Axis x{}, y{};
   if (!Measure(x, y)) return;

@@ -41,6 +41,13 @@ class ScrollView : public Behaviour<ScrollView>, public PointerHandler {
   void SetNormalizedPosition(Vec2 position);
   // Moves the content by `delta` canvas units, as far as its extent allows.
   void ScrollBy(Vec2 delta);
+  // Where the content's low corner sits from the viewport's, in canvas units; ScrollTo moves
+  // it there as far as the content's extent allows.
+  Vec2 contentPosition() const;
+  void ScrollTo(Vec2 position);
+  // The content position that puts the middle of `element` (under the content) in the middle
+  // of the viewport, from the last layout; the current position when either was not laid out.
+  Vec2 CenteredOn(const RectTransform& element) const;
   Vec2 velocity() const { return velocity_; }  // canvas units per second
   void StopMovement() { velocity_ = {}; }
 

@@ -12,9 +12,12 @@ struct Launch {
   int island = 1;
   int level = 1;
   bool restart = false;
+  // Straight into the level, past loading, consent and the map (tools, tests, headless runs).
+  bool direct = true;
 };
 
-// Registers every scene; loading scene 0 then starts the game.
+// Registers every scene; loading scene 0 then starts the game: the loading screen and the map,
+// or the level of `launch` directly.
 void Register(engine::World& world, const Launch& launch);
 
 }  // namespace GameScenes

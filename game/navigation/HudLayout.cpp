@@ -11,7 +11,6 @@
 
 namespace HudLayout {
 namespace {
-constexpr const char* kSource = "ui/level_screen.json";
 
 void CurrencySprites(engine::GameObject& object, const nlohmann::json& entry, int) {
   const auto it = entry.find("currencySprites");
@@ -23,10 +22,12 @@ void CurrencySprites(engine::GameObject& object, const nlohmann::json& entry, in
 }
 }  // namespace
 
-void Apply(engine::Scene& scene, engine::GameObject& canvasObject) {
+void Apply(engine::Scene& scene, engine::GameObject& canvas) { ApplyFile(scene, canvas, "ui/level_screen.json"); }
+
+void ApplyFile(engine::Scene& scene, engine::GameObject& canvasObject, const char* source) {
   auto& canvas = canvasObject.GetComponent<engine::Canvas>() ? *canvasObject.GetComponent<engine::Canvas>()
                                                               : canvasObject.AddComponent<engine::Canvas>();
-  const auto data = engine::content::LoadJson(kSource);
+  const auto data = engine::content::LoadJson(source);
   if (!data || !data->is_object()) return;  // reported by the loader; the HUD is then not drawn
   const auto settings = data->value("canvas", nlohmann::json::object());
   const auto reference = settings.value("referenceResolution", nlohmann::json::array());
@@ -34,7 +35,7 @@ void Apply(engine::Scene& scene, engine::GameObject& canvasObject) {
     canvas.referenceResolution = {reference[0].get<float>(), reference[1].get<float>()};
   }
   canvas.matchWidthOrHeight = settings.value("match", canvas.matchWidthOrHeight);
-  engine::ui::ApplyLayout(scene, canvasObject, data->value("elements", nlohmann::json::array()), kSource,
+  engine::ui::ApplyLayout(scene, canvasObject, data->value("elements", nlohmann::json::array()), source,
                           CurrencySprites);
 }
 

@@ -11,5 +11,7 @@
 namespace HudLayout {
 
 void Apply(engine::Scene& scene, engine::GameObject& canvas);
+// The same for another screen's layout file under content/ ("ui/map_screen.json").
+void ApplyFile(engine::Scene& scene, engine::GameObject& canvas, const char* source);
 
 }  // namespace HudLayout

@@ -38,6 +38,10 @@ class TreckEventsController : public engine::Behaviour<TreckEventsController> {
   void Treck_Upgrade_Forge(std::string upgrade_level, std::string currency, std::string price);
   // Something bought with an in-game currency, or granted.
   void TreckItem_Purchase(std::string itemName, std::string currency, std::string price);
+  // The player's test group, once per launch.
+  void TreckSegment(std::string name) { Send({"ab_segment", {{"name", std::move(name)}}}); }
+  // An island or level started from the map.
+  void TreckLocationOpen() { Send({"location_open", {}}); }
   void TreckShop_open() { Send({"shop_open", {}}); }
   void TreckShop_closed() { Send({"shop_closed", {}}); }
 

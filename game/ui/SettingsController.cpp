@@ -1,16 +1,21 @@
 #include "game/ui/SettingsController.h"
 
+#include "engine/core/World.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/economy/MoneyController.h"
 #include "game/machine/ProgressController.h"
+#include "game/idle/TimeTicker.h"
 #include "game/machine/UphgradeButtonsController.h"
+#include "game/navigation/GameScenes.h"
+#include "game/services/RegionTool.h"
 #include "game/ui/LanguageController.h"
 #include "game/ui/MenusQueueController.h"
 #include "game/ui/OptionalUi.h"
 #include "game/ui/PopupHiding.h"
 #include "game/ui/Vibrotap.h"
 
+#include <cctype>
 #include <cstdio>
 #include <sys/utsname.h>
 
@@ -51,6 +56,8 @@ void SettingsController::OnCloned(const engine::CloneMap& map) {
   map.Remap(engSelector);
   map.Remap(chineseImg);
   map.Remap(chineseSelector);
+  map.Remap(homeBar);
+  map.Remap(homeBarAnims);
 }
 
 void SettingsController::Start() {
@@ -120,6 +127,25 @@ std::string SettingsController::SupportMail(const std::string& address, const st
 
 void SettingsController::SendEmail() {
   if (supportAddress.empty()) return;
-  // Without a region lookup the country is not known.
-  engine::Urls().Open(SupportMail(supportAddress, "N/A"));
+  std::string region = RegionTool::instance ? RegionTool::instance->cc : RegionTool::kUnknown;
+  for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  engine::Urls().Open(SupportMail(supportAddress, region));
+}
+
+void SettingsController::EnableHomeBar() {
+  if (homeBar) homeBar->SetActive(true);
+}
+
+void SettingsController::DisableHomeBar() {
+  if (homeBar && homeBar->activeSelf()) StartCoroutine(HideHomeBar());
+}
+
+engine::Routine SettingsController::HideHomeBar() {
+  co_await PopupHiding::PlayHide(homeBarAnims);
+  Show(homeBar, false);
+}
+
+void SettingsController::Home() {
+  if (TimeTicker::instance) TimeTicker::instance->UpdateDeltaTime();
+  engine::SceneManager::LoadScene(GameScenes::kMapScene);
 }

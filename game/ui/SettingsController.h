@@ -1,7 +1,7 @@
 #pragma once
 // SettingsController: the settings panel of the level scene: vibration on or off, English or
-// Chinese, and a support e-mail with the device's details. (Going back to the map and the
-// consent screen join it with the map and the consent.)
+// Chinese, a support e-mail with the device's details, and the way home to the map (asked
+// once more on a confirmation bar).
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
@@ -21,6 +21,8 @@ class SettingsController : public engine::Behaviour<SettingsController> {
   engine::GameObject* engSelector = nullptr;
   engine::GameObject* chineseImg = nullptr;
   engine::GameObject* chineseSelector = nullptr;
+  engine::GameObject* homeBar = nullptr;
+  engine::Animator* homeBarAnims = nullptr;
   bool menuActive = false;
   bool inSettings = false;
   std::string supportAddress;  // a setting: content/services.json
@@ -37,6 +39,11 @@ class SettingsController : public engine::Behaviour<SettingsController> {
   void SwitchVibro();
   void ChangeLanguage(int index);  // 0 English, 1 Chinese
   void SendEmail();
+  void EnableHomeBar();
+  void DisableHomeBar();
+  // Back to the map. The island's stamp becomes this moment first, so the minutes spent in
+  // the level are not paid again as time away when the player returns.
+  void Home();
   // "mailto:" + address + the subject and the device's details, each part URL-encoded.
   static std::string SupportMail(const std::string& address, const std::string& region);
 
@@ -44,4 +51,5 @@ class SettingsController : public engine::Behaviour<SettingsController> {
   void ShowLanguage();
   void ShowVibro();
   engine::Routine Hide();
+  engine::Routine HideHomeBar();
 };

@@ -155,7 +155,7 @@ TEST(WindowedInputTest, ClickingPartTwoInTheStripOpensItAndTheSaveKeepsIt) {
     out << "# part 2's button in the strip\n1.5 " << x << ' ' << y << " down\n1.6 " << x << ' ' << y << " up\n";
   }
   const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " +
-                              std::string(MARBELON_APP_PATH) + " --seconds 2.5 --window " + std::to_string(kWidth) +
+                              std::string(MARBELON_APP_PATH) + " --island 1 --level 1 --seconds 2.5 --window " + std::to_string(kWidth) +
                               "x" + std::to_string(kHeight) + " --script " + script.string() + " --save " +
                               save.path().string() + " 2>&1";
   std::string output;

@@ -130,7 +130,7 @@ TEST(WindowedLookTest, LevelOneShowsTheMachineBetweenTheTopBarAndTheStrip) {
   // own allocations (those are checked by every headless test).
   const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " +
                               std::string(MARBELON_APP_PATH) +
-                              " --seconds 3 --screenshot " + shot.string() + " --save " + save.string() + " 2>&1";
+                              " --island 1 --level 1 --seconds 3 --screenshot " + shot.string() + " --save " + save.string() + " 2>&1";
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);

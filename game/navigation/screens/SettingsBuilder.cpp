@@ -27,6 +27,12 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, SettingsController&
   language("Chinese", 1, settings.chineseImg, settings.chineseSelector);
   Child(scene, panel, "Support").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.SendEmail(); });
   Child(scene, panel, "Close").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.DisableMenu(); });
+  Child(scene, panel, "Home").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.EnableHomeBar(); });
+  auto& home = Popup(scene, canvas, "HomeBar", settings.homeBarAnims);
+  settings.homeBar = &home;
+  Label(scene, home, "Question");
+  Child(scene, home, "Yes").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.Home(); });
+  Child(scene, home, "No").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.DisableHomeBar(); });
 }
 
 }  // namespace SettingsBuilder

@@ -1,0 +1,146 @@
+#include "game/navigation/MapIslandBuilder.h"
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/navigation/LevelButton.h"
+#include "game/navigation/LevelButtonsController.h"
+#include "game/navigation/World.h"
+
+#include <string>
+
+namespace MapIslandBuilder {
+namespace {
+engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name) {
+  return scene.CreateObject(name, &parent.transform());
+}
+
+engine::RectTransform& Place(engine::GameObject& object, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset) {
+  auto* rect = object.GetComponent<engine::RectTransform>();
+  if (!rect) rect = &object.AddComponent<engine::RectTransform>();
+  rect->anchorMin = rect->anchorMax = anchor;
+  rect->sizeDelta = size;
+  rect->anchoredPosition = offset;
+  return *rect;
+}
+
+engine::GameObject& Popup(engine::Scene& scene, engine::GameObject& parent, const std::string& name, engine::Animator*& anims) {
+  auto& popup = Child(scene, parent, name);
+  popup.SetActive(false);
+  anims = &popup.AddComponent<engine::Animator>();
+  anims->clips = engine::AnimationClip::PopupShowAndHide();
+  anims->entryState = "show";
+  return popup;
+}
+
+// A button with its caption under "Label" (the layout gives the caption's text and look).
+engine::Button& Tap(engine::Scene& scene, engine::GameObject& parent, const std::string& name) {
+  auto& button = Child(scene, parent, name);
+  Child(scene, button, "Label").AddComponent<engine::Text>();
+  return button.AddComponent<engine::Button>();
+}
+
+void LevelPopup(engine::Scene& scene, engine::GameObject& buttons, LevelButton& level, engine::Vec2 spot) {
+  auto& popup = Popup(scene, buttons, "LevelPopup" + std::to_string(level.lvl), level.popupAnims);
+  Place(popup, {0.5f, 1}, {420, 250}, {spot.x, spot.y + 200});
+  popup.AddComponent<engine::Image>().sprite = engine::Sprites::Get("panel_top");
+  level.popupObj = &popup;
+  level.popupText = &Child(scene, popup, "Caption").AddComponent<engine::Text>();
+  auto& play = Tap(scene, popup, "Play");
+  play.onClick.Subscribe([&level] { level.Play(); });
+  level.playButt = &play.gameObject();
+  auto& replay = Tap(scene, popup, "Replay");
+  replay.onClick.Subscribe([&level] { level.Replay(); });
+  level.replayButt = &replay.gameObject();
+  level.continueButt = &Child(scene, popup, "Continue");
+  level.closedButt = &Child(scene, popup, "Closed");
+  Child(scene, *level.closedButt, "Label").AddComponent<engine::Text>();
+}
+
+void LevelButtons(engine::Scene& scene, engine::GameObject& ground, World& world, const MapIsland& island,
+                  const std::vector<engine::Vec2>& spots) {
+  auto& buttons = Child(scene, ground, "Buttons");
+  buttons.AddComponent<engine::RectTransform>().Stretch();
+  std::vector<std::pair<LevelButton*, engine::Vec2>> levels;
+  for (std::size_t i = 0; i < island.economyData.size() && i < spots.size(); ++i) {
+    auto& object = Child(scene, buttons, "Level" + std::to_string(i + 1));
+    Place(object, {0.5f, 1}, {190, 190}, spots[i]);
+    auto& level = object.AddComponent<LevelButton>();
+    level.lvl = static_cast<int>(i) + 1;
+    level.world = island.worldNum;
+    level.myWorld = &world;
+    level.buttImg = &object.AddComponent<engine::Image>();
+    level.openSprite = engine::Sprites::Get("map_level_open");
+    level.closedSprite = engine::Sprites::Get("map_level_closed");
+    level.button = &object.AddComponent<engine::Button>();
+    level.button->onClick.Subscribe([&level] { level.TriggerPopup(); });
+    auto& name = Child(scene, object, "Name");
+    name.AddComponent<engine::Text>().text = std::to_string(level.lvl);
+    level.levelNameRect = &name.AddComponent<engine::RectTransform>();
+    level.plusGears = &Child(scene, object, "PlusGears");
+    Child(scene, *level.plusGears, "Label").AddComponent<engine::Text>();
+    level.gearsBar = &Child(scene, object, "GearsBar");
+    levels.push_back({&level, spots[i]});
+  }
+  // After every button, so that a shown popup lies over all of them.
+  for (auto& [level, spot] : levels) LevelPopup(scene, buttons, *level, spot);
+  world.levelButtonsController = &buttons.AddComponent<LevelButtonsController>();
+}
+
+void Lock(engine::Scene& scene, engine::GameObject& ground, World& world) {
+  auto& closed = Child(scene, ground, "Closed");
+  world.closedObj = &closed;
+  world.lockedAnims = &closed.AddComponent<engine::Animator>();
+  auto& bar = Tap(scene, closed, "LockBar");
+  bar.onClick.Subscribe([&world] { world.TriggerPopup(); });
+  world.lockBar = &bar.gameObject();
+  world.priceText = &Child(scene, bar.gameObject(), "Price").AddComponent<engine::Text>();
+  Child(scene, bar.gameObject(), "Hint").AddComponent<engine::Text>();
+  world.comingSoonObj = &Child(scene, closed, "ComingSoon");
+  Child(scene, *world.comingSoonObj, "Label").AddComponent<engine::Text>();
+  auto& unlock = Popup(scene, ground, "UnlockPopup", world.openPopupAnims);
+  world.openPopup = &unlock;
+  Child(scene, unlock, "Heading").AddComponent<engine::Text>();
+  world.popupPriceText = &Child(scene, unlock, "Stars").AddComponent<engine::Text>();
+  world.openButton = &Tap(scene, unlock, "Open");
+  world.openButton->onClick.Subscribe([&world] { world.Open(); });
+  Tap(scene, unlock, "Close").onClick.Subscribe([&world] { world.HidePopup(); });
+}
+
+void IslandPopup(engine::Scene& scene, engine::GameObject& ground, World& world) {
+  auto& popup = Popup(scene, ground, "IslandPopup", world.popupAnims);
+  world.popup = &popup;
+  Child(scene, popup, "Heading").AddComponent<engine::Text>();
+  world.offlineEarnText = &Child(scene, popup, "Earned").AddComponent<engine::Text>();
+  Tap(scene, popup, "Play").onClick.Subscribe([&world] { world.Play(); });
+  Tap(scene, popup, "Close").onClick.Subscribe([&world] { world.DisablePopup(); });
+}
+}  // namespace
+
+World& Build(engine::Scene& scene, engine::GameObject& content, const MapIsland& island, float top,
+             const std::vector<engine::Vec2>& levelSpots) {
+  auto& ground = Child(scene, content, "Island" + std::to_string(island.worldNum));
+  auto& rect = Place(ground, {0.5f, 1}, {1000, 1300}, {0, -top});
+  rect.pivot = {0.5f, 1};
+  auto& world = ground.AddComponent<World>();
+  world.open = island.open;
+  world.worldNum = island.worldNum;
+  world.worldName = island.worldName;
+  world.price = island.price;
+  world.priceCurrencyType = island.priceCurrencyType;
+  world.currencyType = island.currencyType;
+  world.economyData = island.economyData;
+  auto& land = Child(scene, ground, "Land").AddComponent<engine::Image>();
+  land.sprite = engine::Sprites::Get(island.sprite);
+  land.raycastTarget = false;
+  Child(scene, ground, "Title").AddComponent<engine::Text>().text = island.title;
+  LevelButtons(scene, ground, world, island, levelSpots);
+  Lock(scene, ground, world);
+  IslandPopup(scene, ground, world);
+  return world;
+}
+
+}  // namespace MapIslandBuilder

@@ -1,0 +1,119 @@
+// The map's islands: buying one with stars, an island whose levels are still to come, the
+// away earnings its popup shows, and what play and replay tell the level scene.
+#include "engine/store/KeyValueStore.h"
+#include "game/economy/CrossSceneData.h"
+#include "game/economy/SpentTime.h"
+#include "game/economy/StarsBarControlle.h"
+#include "game/navigation/LevelButton.h"
+#include "game/navigation/LevelButtonsController.h"
+#include "game/navigation/MapIslandBuilder.h"
+#include "game/navigation/World.h"
+#include "support/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class MapTest : public testing_support::WorldFixture {
+ protected:
+  static MapIsland Island(int number, bool withLevels) {
+    MapIsland island;
+    island.worldNum = number;
+    island.open = number == 1;
+    island.price = BigInteger(3);
+    island.priceCurrencyType = CurrencySettings::CurrencyType::First;
+    island.currencyType = CurrencySettings::CurrencyType::Second;
+    island.worldName = "world" + std::to_string(number);
+    if (withLevels) island.economyData.resize(2, {{"0", "1"}, {"1", "4"}});
+    return island;
+  }
+  World& Build(const MapIsland& island) {
+    auto& content = scene().CreateObject("Content");
+    World& world = MapIslandBuilder::Build(scene(), content, island, 0, {{0, -300}, {0, -600}});
+    Frames(1);
+    return world;
+  }
+  static LevelButton& Level(World& world, int n) { return *world.levelButtonsController->levelButtons.at(n - 1); }
+};
+
+TEST_F(MapTest, AnIslandBoughtWithExactlyItsPriceOpensWithItsFirstLevel) {
+  World& island = Build(Island(2, true));
+  EXPECT_FALSE(island.isOpen);
+  EXPECT_EQ(Level(island, 1).state, LevelButton::State::closed);
+  EXPECT_FALSE(Level(island, 1).button->interactable) << "touches reach a locked island's buttons only when open";
+
+  StarsBarControlle::AddStars(0, BigInteger(2));
+  island.TriggerPopup();
+  EXPECT_TRUE(island.openPopup->activeSelf());
+  EXPECT_FALSE(island.openButton->interactable);
+  island.Open();  // one star short
+  EXPECT_FALSE(island.isOpen);
+
+  StarsBarControlle::AddStars(0, BigInteger(1));
+  island.TriggerPopup();  // hides
+  island.TriggerPopup();  // shows again, with the new count
+  EXPECT_TRUE(island.openButton->interactable);
+  island.Open();
+  EXPECT_TRUE(island.isOpen);
+  EXPECT_EQ(StarsBarControlle::GetStarsCount(0), BigInteger(0));
+  EXPECT_EQ(engine::Store().GetInt("world_2open", 0), 1);
+  EXPECT_EQ(engine::Store().GetInt("worldsBought", 0), 2);
+  EXPECT_EQ(Level(island, 1).state, LevelButton::State::open);
+  EXPECT_EQ(Level(island, 2).state, LevelButton::State::closed);
+  EXPECT_TRUE(Level(island, 1).button->interactable);
+  EXPECT_FALSE(island.closedObj->activeSelf());
+}
+
+TEST_F(MapTest, AnIslandWithoutLevelsStandsClosedAndSellsNothing) {
+  StarsBarControlle::AddStars(0, BigInteger(10));
+  World& island = Build(Island(3, false));
+  EXPECT_TRUE(island.closedObj->activeSelf());
+  EXPECT_TRUE(island.comingSoonObj->activeSelf());
+  EXPECT_FALSE(island.lockBar->activeSelf());
+  island.TriggerPopup();
+  island.Open();
+  island.Play();
+  Frames(2);
+  EXPECT_FALSE(island.isOpen);
+  EXPECT_FALSE(island.openPopup->activeSelf());
+  EXPECT_EQ(StarsBarControlle::GetStarsCount(0), BigInteger(10));
+}
+
+TEST_F(MapTest, AwayEarningsCountAtMostThreeHoursWithTheBoostAndPrestige) {
+  engine::Store().SetString("2passive", "1000");
+  struct Case {
+    double hoursAway;
+    int x2Active;
+    std::string expected;
+  };
+  for (const Case c : {Case{5, 0, "540000"}, Case{1, 0, "180000"}, Case{5, 1, "1080000"}, Case{0, 0, "0"}}) {
+    engine::ManualWallClock clock;
+    engine::SetClock(&clock);
+    SpentTime::Reset("2time");
+    clock.AdvanceSeconds(c.hoursAway * 3600);
+    engine::Store().SetInt("x2Active", c.x2Active);
+    EXPECT_EQ(World::AwayEarnings(2).ToString(), c.expected) << c.hoursAway << " h";
+    engine::SetClock(nullptr);
+  }
+  engine::Store().SetString("2passive", "not a number");
+  EXPECT_EQ(World::AwayEarnings(2).ToString(), "0");
+}
+
+TEST_F(MapTest, ReplaySetsTheRestartFlagAndPlayDoesNot) {
+  World& island = Build(Island(1, true));
+  LevelButton& level = Level(island, 1);
+  level.TriggerPopup();
+  level.Play();
+  EXPECT_FALSE(CrossSceneData::Current().restart);
+  EXPECT_EQ(CrossSceneData::Current().levelKey, "level_button_1_1");
+  EXPECT_EQ(CrossSceneData::Current().worldEconomyData.size(), 2u);
+  EXPECT_EQ(engine::Store().GetInt("level_button_1_1continued", 0), 1);
+  engine::Store().SetInt("level_button_1_1finished", 1);
+  level.Replay();
+  EXPECT_TRUE(CrossSceneData::Current().restart);
+  EXPECT_EQ(engine::Store().GetInt("level_button_1_1finished", 1), 0);
+}
+
+}  // namespace
