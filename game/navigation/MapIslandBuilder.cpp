@@ -1,6 +1,5 @@
 #include "game/navigation/MapIslandBuilder.h"
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +8,7 @@
 #include "game/navigation/LevelButton.h"
 #include "game/navigation/LevelButtonsController.h"
 #include "game/navigation/World.h"
+#include "game/ui/PopupFrame.h"
 
 #include <string>
 
@@ -28,12 +28,7 @@ engine::RectTransform& Place(engine::GameObject& object, engine::Vec2 anchor, en
 }
 
 engine::GameObject& Popup(engine::Scene& scene, engine::GameObject& parent, const std::string& name, engine::Animator*& anims) {
-  auto& popup = Child(scene, parent, name);
-  popup.SetActive(false);
-  anims = &popup.AddComponent<engine::Animator>();
-  anims->clips = engine::AnimationClip::PopupShowAndHide();
-  anims->entryState = "show";
-  return popup;
+  return PopupFrame::Create(scene, parent, name, anims, false);
 }
 
 // A button with its caption under "Label" (the layout gives the caption's text and look).

@@ -10,7 +10,9 @@
 namespace PopupFrame {
 
 // A hidden popup under `parent`; `anims` receives its animator for the popup's controller.
+// A modal popup takes every tap while shown; the map's popups are not modal, since the map
+// under them keeps scrolling and a tap on another level moves the popup there.
 engine::GameObject& Create(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                           engine::Animator*& anims);
+                           engine::Animator*& anims, bool modal = true);
 
 }  // namespace PopupFrame
