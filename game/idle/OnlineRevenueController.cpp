@@ -11,6 +11,7 @@
 #include "game/machine/Level.h"
 #include "game/machine/LevelController.h"
 #include "game/machine/UphgradeButtonsController.h"
+#include "game/machine/StoredPartLevel.h"
 #include "game/machine/UpgradeButton.h"
 
 namespace {
@@ -57,7 +58,7 @@ void OnlineRevenueController::BuildTable() {
     const int parts = level && level->partsTransform ? level->partsTransform->childCount() : 0;
     Revenue& row = revenues.emplace_back();
     for (int j = 0; j < parts; ++j) {
-      const int partLevel = engine::Store().GetInt(PartLevelKey(static_cast<int>(i) + 1, world, j + 1), 0);
+      const int partLevel = StoredPartLevel::Read(PartLevelKey(static_cast<int>(i) + 1, world, j + 1), 0);
       // What the strip's button for that part would answer; asked of the part number, since
       // the buttons learn theirs only when the strip starts.
       SetValue(row, static_cast<std::size_t>(j), UpgradeButton::PartRevenue(j + 1, partLevel, static_cast<int>(i)));

@@ -18,6 +18,7 @@
 #include "game/machine/BuyParticlesSpawner.h"
 #include "game/machine/ButtonsTapVisual.h"
 #include "game/machine/LevelController.h"
+#include "game/machine/StoredPartLevel.h"
 #include "game/machine/MecUpgradeController.h"
 #include "game/machine/ProgressController.h"
 #include "game/services/ABTestingController.h"
@@ -136,7 +137,7 @@ void UpgradeButton::LoadBoughtState(const std::string& levelKey) {
     currLVL = 0;
     SaveLevel();
   }
-  currLVL = engine::Store().GetInt(LevelKey(levelKey, myNum), currLVL);
+  currLVL = StoredPartLevel::Read(LevelKey(levelKey, myNum), currLVL);
   // An open part at level 0 would price its next level at nothing.
   if (bought && currLVL < 1) currLVL = 1;
   SaveLevel();
