@@ -17,6 +17,7 @@
 #include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SaveLock.h"
+#include "game/balls/FrozenTimeMeter.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/navigation/GameScenes.h"
@@ -76,11 +77,15 @@ int RunHeadless(engine::World& world, const CommandLine& cl) {
   renderer.AttachTo(world);
   world.LoadSceneNow(GameScenes::kLoadingScene);
   const auto started = std::chrono::steady_clock::now();
+  FrozenTimeMeter frozen;
+  const double frameSeconds = static_cast<double>(runner.frameMicros()) / 1e6;
   runner.RunFor(cl.seconds > 0 ? cl.seconds : 60, [&] {
+    frozen.Frame(frameSeconds);
     if (interrupted) world.RequestQuit();
   });
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
   PrintSummary(static_cast<double>(runner.framesRun() * runner.frameMicros()) / 1e6, runner.framesRun(), wall.count());
+  std::printf("%s\n", frozen.Summary().c_str());
   world.Quit();
   return 0;
 }

@@ -55,7 +55,6 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
   auto store = OpenStore(options);
   engine::SetStore(store.get());
   engine::Random::Seed(options.seed);
-  BallBonus::count = 0;  // every run is a fresh start of the game
   ForgeController::currProgress = 0;
   SimulationResult result;
   {
@@ -71,6 +70,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     runner.RunFor(options.minutes * 60, [&] {
       now += frameSeconds;
       if (options.stopRequested && options.stopRequested()) world.RequestQuit();
+      result.frozen.Frame(frameSeconds);
       player.Tick(frameSeconds);
       if (result.secondPartOpenedAt < 0 && LevelController::instance && LevelController::instance->currLevel &&
           LevelController::instance->currLevel->partsOpen >= 2)
@@ -125,6 +125,7 @@ std::string FormatTable(const SimulationResult& result) {
   std::snprintf(line, sizeof line, "simulated %.0f s in %.2f s of wall time (%.0f x)\n", result.summary.time,
                 result.wallSeconds, result.wallSeconds > 0 ? result.summary.time / result.wallSeconds : 0.0);
   out += line;
+  out += result.frozen.Summary() + "\n";
   return out;
 }
 
@@ -144,5 +145,9 @@ nlohmann::json ToJson(const SimulationResult& result) {
   summary["secondPartOpenedAt"] = result.secondPartOpenedAt;
   summary["levelCompletedAt"] = result.levelCompletedAt;
   summary["wallSeconds"] = result.wallSeconds;
+  nlohmann::json causes = nlohmann::json::object();
+  for (const auto& cause : result.frozen.causes()) causes[cause.name] = cause.seconds;
+  summary["frozenSeconds"] = result.frozen.frozenSeconds();
+  summary["frozenBy"] = causes;
   return {{"rows", rows}, {"summary", summary}};
 }

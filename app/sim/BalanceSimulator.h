@@ -3,6 +3,7 @@
 // moves: the tool for tuning content/. It starts from a fresh, in-memory save unless a save file
 // is given, so the player's own save is never touched.
 #include "ScriptedPlayer.h"
+#include "game/balls/FrozenTimeMeter.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -43,6 +44,7 @@ struct SimulationResult {
   double levelCompletedAt = -1;
   std::string moneyRequired;
   std::string saveProblem;  // why the last commit of a save file failed; empty when it did not
+  FrozenTimeMeter frozen;   // how much of the run the game stood still, and why
 };
 
 SimulationResult RunSimulation(const SimulationOptions& options);

@@ -11,6 +11,7 @@
 #include "game/levels/FireMecItem.h"
 #include "game/levels/Forge.h"
 #include "game/machine/LevelController.h"
+#include "game/machine/MecUpgradeController.h"
 #include "game/machine/ProgressController.h"
 #include "game/machine/UpgradeButton.h"
 #include "game/machine/UphgradeButtonsController.h"
@@ -22,8 +23,12 @@
 namespace {
 // A player shops a few times a second, not every frame.
 constexpr double kShoppingInterval = 0.25;
-// Upper bound of levels one upgrade may take, so a single purchase never stalls a frame.
+// Upper bound of levels the choice of part looks at, so choosing never stalls a frame (the
+// popup itself then takes as many as the money pays).
 constexpr int kMaxLevelsPerUpgrade = 2000;
+// A present player touches the screen at least this often.
+constexpr double kTouchEverySeconds = 50;
+constexpr double kRetrySeconds = 1;
 
 struct Offer {
   UpgradeButton* button = nullptr;
@@ -47,9 +52,12 @@ Offer MaxAffordable(UpgradeButton& button, const BigInteger& money) {
 }  // namespace
 
 void ScriptedPlayer::Tick(double realSeconds) {
-  Tap(realSeconds);
   EarnStars(realSeconds);
+  if (options_.away) return;
+  Tap(realSeconds);
+  KeepPresent(realSeconds);
   if (!options_.greedy) return;
+  FinishPurchase();
   CollectGoldBalls(realSeconds);
   ClaimStars();
   CloseLevelComplete();
@@ -65,10 +73,21 @@ void ScriptedPlayer::Tap(double realSeconds) {
   if (options_.tapsPerSecond <= 0 || !BallsSpeedSpawnController::instance) return;
   tapDebt_ += realSeconds * options_.tapsPerSecond;
   while (tapDebt_ >= 1) {
-    BallsSpeedSpawnController::instance->ClickIncrease();
-    if (DreamControler::instance) DreamControler::instance->timer = 0;  // a touch keeps it awake
+    Touch();
     tapDebt_ -= 1;
   }
+}
+
+// A touch of the machine: it speeds the game up and keeps the idle screen away.
+void ScriptedPlayer::Touch() {
+  sinceTouch_ = 0;
+  if (BallsSpeedSpawnController::instance) BallsSpeedSpawnController::instance->ClickIncrease();
+  if (DreamControler::instance) DreamControler::instance->timer = 0;
+}
+
+void ScriptedPlayer::KeepPresent(double realSeconds) {
+  sinceTouch_ += realSeconds;
+  if (sinceTouch_ >= kTouchEverySeconds) Touch();
 }
 
 void ScriptedPlayer::EarnStars(double realSeconds) {
@@ -130,7 +149,7 @@ void ScriptedPlayer::CloseLevelComplete() {
 void ScriptedPlayer::Shop() {
   while (OpenNextPart()) {
   }
-  if (cooldownLeft_ <= 0 && BuyBestUpgrade()) cooldownLeft_ = options_.upgradeCooldownSeconds;
+  if (cooldownLeft_ <= 0 && !buying_) BuyBestUpgrade();
   BuyForgeLevels();
 }
 
@@ -190,8 +209,28 @@ bool ScriptedPlayer::BuyBestUpgrade() {
     if (offer.levels > 0 && (!best.button || offer.gain * best.price > best.gain * offer.price)) best = std::move(offer);
   }
   if (!best.button) return false;
-  wallet->WithdrawMoney(best.price);
-  best.button->UpgrateFromBar(best.levels, best.price / 100);
-  levelsBought_ += best.levels;
+  best.button->EnableUpgradeMenu();
+  buying_ = best.button;
   return true;
+}
+
+// Once the popup the player asked for is up: the largest step, paid, or the free upgrade it
+// offers instead; then closed again, so that the popups queued behind it can show.
+void ScriptedPlayer::FinishPurchase() {
+  MecUpgradeController* popup = MecUpgradeController::instance;
+  if (!buying_ || !popup || !popup->menu || !popup->menu->activeInHierarchy()) return;
+  if (popup->currUpgradeButton == buying_) {
+    const int before = buying_->currLVL;
+    if (popup->adUpgrade) {
+      popup->AdUpgrade();
+    } else {
+      popup->ChangeMul(MecUpgradeController::kMaxStep);
+      popup->Upgrade();
+    }
+    levelsBought_ += buying_->currLVL - before;
+    // Refused (the popup's own cooldown, money spent meanwhile): look again in a moment.
+    cooldownLeft_ = buying_->currLVL > before ? options_.upgradeCooldownSeconds : kRetrySeconds;
+  }
+  popup->DisableMenu();
+  buying_ = nullptr;
 }

@@ -1,9 +1,13 @@
 #pragma once
 // ScriptedPlayer: plays a level for the balance simulator: taps at a steady rate, and, when
-// greedy, opens every part it can afford and buys part levels the way the upgrade menu lets a
-// player: one paid upgrade, then a cooldown (30 s of real time) before the next. Each upgrade
-// takes as many levels of one part as the money allows, on the part where they add the most
-// revenue for the money.
+// greedy, opens every part it can afford and buys part levels through the part's upgrade popup
+// as a player does: it opens the popup of the part where the most levels the money pays add the
+// most revenue for the money, takes the "as many as affordable" step (or the free upgrade when
+// the popup offers it), pays (the popup adds the gems of the marks passed and starts its
+// cooldown) and closes it; then it waits out the cooldown.
+//
+// The player is present: it touches the screen at least once a minute, so the idle screen never
+// comes. `away` models one who leaves: no touch, no tap, no purchase from the start.
 //
 // A greedy player also taps every gold ball a moment after it shows up and claims the stars of
 // a star ball plainly once the claim button is there, taps the gold-event button when its
@@ -15,6 +19,7 @@
 #include <unordered_map>
 
 class BallBonus;
+class UpgradeButton;
 
 struct ScriptedPlayerOptions {
   double tapsPerSecond = 0;
@@ -22,6 +27,7 @@ struct ScriptedPlayerOptions {
   double starsPerMinute = 0;
   double upgradeCooldownSeconds = 30;
   double goldReactionSeconds = 1.0;  // from a gold ball showing up to the tap on it
+  bool away = false;
 };
 
 class ScriptedPlayer {
@@ -38,6 +44,9 @@ class ScriptedPlayer {
 
  private:
   void Tap(double realSeconds);
+  void Touch();
+  void KeepPresent(double realSeconds);
+  void FinishPurchase();
   void EarnStars(double realSeconds);
   void CollectGoldBalls(double realSeconds);
   void ClaimStars();
@@ -53,6 +62,8 @@ class ScriptedPlayer {
   double starDebt_ = 0;
   double sinceShopping_ = 0;
   double cooldownLeft_ = 0;
+  double sinceTouch_ = 0;
+  UpgradeButton* buying_ = nullptr;  // the part whose popup was asked for and has yet to show
   int partsOpened_ = 0;
   long long levelsBought_ = 0;
   int forgeLevelsBought_ = 0;

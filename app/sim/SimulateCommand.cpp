@@ -24,10 +24,12 @@ std::string Plain(double value) {
 const char* kUsage =
     "usage: marbelon simulate [--island I] [--level L] [--minutes M] [--player greedy]\n"
     "                         [--taps-per-second T] [--stars-per-minute S] [--row-seconds R]\n"
-    "                         [--seed N] [--save FILE] [--json]\n"
+    "                         [--away] [--seed N] [--save FILE] [--json]\n"
     "Plays a level headless for M minutes of play (default 30) from a fresh save, or from FILE,\n"
     "and prints a progress table (or one JSON object with --json). Stars normally come from gold\n"
-    "balls; --stars-per-minute hands the player that many (default 0).\n";
+    "balls; --stars-per-minute hands the player that many (default 0). The player is present\n"
+    "(a touch at least once a minute); --away plays one who leaves and touches nothing. The\n"
+    "summary says how long the game stood still, and why.\n";
 
 // What can be simulated: a run of at most a week of play, at most one tap a frame, star gifts a
 // star count holds, and rows at least a second apart (income is shown per whole second).
@@ -68,6 +70,9 @@ bool Parse(int argc, char** argv, SimulationOptions& options, bool& json) {
     std::string why;
     if (arg == "--json") {
       json = true;
+      continue;
+    } else if (arg == "--away") {
+      options.player.away = true;
       continue;
     } else if (arg == "--island") {
       ok = ok && Number(value, options.island);

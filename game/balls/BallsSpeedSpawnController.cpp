@@ -78,7 +78,7 @@ void BallsSpeedSpawnController::CheckAutoTutorial() {
   if (!OnFirstLevelOfFirstIsland() || !adsButt || !adsButt->activeInHierarchy()) return;
   if (engine::Store().GetInt(kFirstAutoKey, 0) != 0 || TutorController::onTutor || !TutorialsEnabled()) return;
   SetActive(tutorFinger, true);
-  TutorController::onTutor = true;
+  TutorController::Begin("auto speed");
   StopSpeed();
   if (TreckEventsController::instance) TreckEventsController::instance->TreckTutor("auto_speed", true);
 }

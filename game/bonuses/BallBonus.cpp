@@ -1,5 +1,7 @@
 #include "game/bonuses/BallBonus.h"
 
+#include "game/bonuses/GoldBallCount.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
@@ -36,8 +38,8 @@ void BallBonus::OnEnable() {
   // Pool copies are made from an inactive template and stay inactive until released, so every
   // enable is a gold ball shown.
   started = true;
-  myNum = ++count;
-  if (count == kTutorialBall) StartCoroutine(TutorialCheck());
+  myNum = ++gameObject().world().GetModule<GoldBallCount>().count;
+  if (myNum == kTutorialBall) StartCoroutine(TutorialCheck());
 }
 
 void BallBonus::SetIco() {
@@ -56,7 +58,7 @@ engine::Routine BallBonus::TutorialCheck() {
     co_return;
   }
   engine::Store().SetInt(kFirstGoldKey, 1);
-  TutorController::onTutor = true;
+  TutorController::Begin("gold ball");
   if (BallsSpeedSpawnController::instance) BallsSpeedSpawnController::instance->stoped = true;
   engine::Time::SetTimeScale(0);  // the ball waits where it is for the tap
   Show(tutorFinger, true);

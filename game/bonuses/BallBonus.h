@@ -26,7 +26,6 @@ class BallBonus : public engine::Behaviour<BallBonus> {
   engine::Color normalColor{0.85f, 0.88f, 0.95f, 1};  // a coin ball, told apart by its coin
   bool dummy = false;  // a dummy level's ball, back to that level's pool (when it lands)
   engine::GameObject* tutorFinger = nullptr;
-  static inline int count = 0;  // gold balls taken from a pool since the game started
   int myNum = 0;
   bool tutor = false;
   bool started = false;  // has been shown once

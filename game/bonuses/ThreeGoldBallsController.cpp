@@ -74,7 +74,7 @@ engine::Routine ThreeGoldBallsController::ButtonCycle() {
     // The tutorial: the machine waits until the player taps the button.
     tutor = true;
     Show(tutorFinger, true);
-    TutorController::onTutor = true;
+    TutorController::Begin("gold event");
     if (BallsSpeedSpawnController::instance) BallsSpeedSpawnController::instance->StopSpeed();
     Track("gold_balls_button", true);
     co_await engine::WaitWhile{[this] { return tutor; }};

@@ -391,7 +391,7 @@ bool UpgradeButton::CanStartTutorial() const {
 
 void UpgradeButton::CheckOpenable() {
   if (CanStartTutorial()) {
-    TutorController::onTutor = true;
+    TutorController::Begin("second part");
     tutorShown_ = true;
     Show(tutorFinger, true);
     if (BallsSpeedSpawnController::instance) BallsSpeedSpawnController::instance->StopSpeed();

@@ -9,6 +9,11 @@
 class TutorController : public engine::Behaviour<TutorController> {
  public:
   static inline bool onTutor = false;
+  static inline const char* step = "";  // the step in progress, named for the tools' summaries
 
+  static void Begin(const char* name) {
+    onTutor = true;
+    step = name;
+  }
   void Awake() override { onTutor = false; }
 };

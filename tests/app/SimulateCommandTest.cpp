@@ -40,6 +40,24 @@ TEST(SimulateCommandTest, JsonRowsAndSummaryCarryTheEconomy) {
   EXPECT_NE(result["summary"]["totalMoney"].get<std::string>(), "0");
 }
 
+// A tool that plays a frozen machine measures nothing: the present greedy player keeps level 1
+// running for half an hour, and the one who leaves is reported standing still.
+TEST(SimulateCommandTest, APresentPlayerKeepsTheGameRunningAndFrozenTimeIsReported) {
+  int status = -1;
+  const std::string out = Output("--minutes 30 --player greedy --row-seconds 600 --json", status);
+  ASSERT_EQ(status, 0) << out;
+  const auto present = nlohmann::json::parse(out, nullptr, false);
+  ASSERT_FALSE(present.is_discarded()) << out;
+  EXPECT_LT(present["summary"]["frozenSeconds"].get<double>(), 0.05 * 1800) << present["summary"]["frozenBy"].dump();
+  EXPECT_GE(present["summary"]["partsOpen"].get<int>(), 5) << "bought through the upgrade popup";
+
+  const std::string awayOut = Output("--minutes 5 --player greedy --away --json", status);
+  ASSERT_EQ(status, 0) << awayOut;
+  const auto away = nlohmann::json::parse(awayOut, nullptr, false);
+  ASSERT_FALSE(away.is_discarded()) << awayOut;
+  EXPECT_GT(away["summary"]["frozenBy"].value("idle screen", 0.0), 60.0) << away["summary"]["frozenBy"].dump();
+}
+
 TEST(SimulateCommandTest, WhatCannotBeSimulatedIsRefusedWithExitTwo) {
   for (const char* arguments : {"--minutes never", "--minutes inf", "--minutes 0", "--row-seconds 0.5",
                                 "--taps-per-second inf", "--taps-per-second nan", "--stars-per-minute 1e15",

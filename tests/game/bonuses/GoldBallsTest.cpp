@@ -210,7 +210,6 @@ TEST_F(GoldBallsTest, StarBallsOfferTheirStarsPlainlyOrTripledAndTheFirstPaysTri
 
 TEST_F(GoldBallsTest, TheThirdGoldBallOfARunStartsTheTutorialOnTheFirstLevel) {
   tutorialDone = false;
-  BallBonus::count = 0;
   store_->SetInt("level_button_1_1upgradeBut2open", 1);  // past the first tutorial, which opens part 2
   Open();
   ASSERT_FALSE(TutorController::onTutor);
