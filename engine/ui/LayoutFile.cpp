@@ -47,7 +47,9 @@ void Find(Scene& scene, GameObject& at, const std::vector<std::string>& parts, s
     return;
   }
   GameObject* next = Child(at, parts[i]);
-  if (!next && create) next = &scene.CreateObject(parts[i], &at.transform());
+  // Only the named object itself is made: creating the way to it too would plant a copy of a
+  // decoration under every child a "*" stands for.
+  if (!next && create && i + 1 == parts.size()) next = &scene.CreateObject(parts[i], &at.transform());
   if (next) Find(scene, *next, parts, i + 1, create, out);
 }
 

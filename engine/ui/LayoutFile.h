@@ -3,7 +3,7 @@
 // path under a root and giving them a rectangle, an image look and text settings:
 //
 //   { "path": "TopBar/Money",            slash-separated names under the root
-//     "create": true,                    make the object if it is missing (decorations)
+//     "create": true,                    make the last object of the path if it is missing (decorations)
 //     "active": false,                   the object's starting state, as a scene file gives it
 //     "range": [1, 4],                   with "{n}" in the path: one entry per n
 //     "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],

@@ -133,6 +133,9 @@ void UiBatcher::AddText(const Text& text, const UiNode& node, float pixelsPerUni
   }
   items_.clear();
   const float ppu = pixelsPerUnit * node.scale.y;
+  // Below a pixel the glyphs would be drawn at their smallest size instead: a label left
+  // behind by the element that shrank away.
+  if (text.fontSize * ppu < 1.0f || node.scale.x <= 0) return;
   const float drawnScale = ui::LayOutText(runs_, {node.rect->screenRect(), ppu, text.alignment, text.wrap, text.shrinkToFit},
                                           atlas, items_);
   for (const ui::TextItem& item : items_) {

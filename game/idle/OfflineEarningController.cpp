@@ -63,6 +63,17 @@ void OfflineEarningController::OnApplicationFocus(bool focused) {
   if (ticker) ticker->StopUpdate();
 }
 
+// Whole minutes, as the payment counts them; the payment stops at its cap, the player's
+// absence does not.
+std::string OfflineEarningController::AwayFor(double seconds) {
+  const auto minutes = static_cast<long long>(seconds / 60);
+  const long long hours = minutes / 60, rest = minutes % 60;
+  if (StringFormats::useChineseSuffixes) {
+    return "离开了 " + (hours > 0 ? std::to_string(hours) + " 小时 " : std::string()) + std::to_string(rest) + " 分钟";
+  }
+  return "Away for " + (hours > 0 ? std::to_string(hours) + " h " : std::string()) + std::to_string(rest) + " min";
+}
+
 void OfflineEarningController::UpdateOfflineEarnings() {
   if (updating) return;
   updating = true;
@@ -79,6 +90,7 @@ void OfflineEarningController::UpdateOfflineEarnings() {
   rev = perMinute * BoostsAndPrestigeController::GetMuls() * static_cast<int64_t>(std::floor(minutes)) * p / 100;
   const int level = LevelController::instance ? LevelController::instance->lvl : CrossSceneData::Current().lvl;
   SetText(lvlText, std::to_string(level));
+  SetText(awayText, AwayFor(away));
   const int coin = StarsBarControlle::instance ? StarsBarControlle::instance->currID : 0;
   const std::string icon = "<sprite=" + std::to_string(coin) + " tint=1>";
   SetText(earningsText, icon + StringFormats::FormatBigInt(rev, 3));

@@ -29,6 +29,7 @@ class OfflineEarningController : public engine::Behaviour<OfflineEarningControll
   engine::Text* earningsText = nullptr;
   engine::Text* x2EarningsText = nullptr;
   engine::Text* lvlText = nullptr;
+  engine::Text* awayText = nullptr;  // how long the player was away
   engine::ParticleSystem* coinsRainParticle = nullptr;
   engine::Text* offlineEarningPerMinuteText = nullptr;  // shows the rate per second
 
@@ -55,6 +56,8 @@ class OfflineEarningController : public engine::Behaviour<OfflineEarningControll
   void GetX2Coins();         // the reward button: collects three times as much
 
   static std::string PassiveKey(int world);
+  // "Away for 2 h 5 min" (or its Chinese), in whole minutes.
+  static std::string AwayFor(double seconds);
 
  private:
   static const BigInteger& TotalRevenue();

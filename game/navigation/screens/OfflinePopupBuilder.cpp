@@ -11,6 +11,7 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, OfflineEarningContr
   offline.offlineMenu = &menu;
   Label(scene, menu, "Title");
   offline.lvlText = &Label(scene, Child(scene, menu, "Level"), "Number");
+  offline.awayText = &Label(scene, menu, "Away");
   offline.earningsText = &Label(scene, menu, "Earnings");
   auto& reward = Child(scene, menu, "Reward");
   reward.AddComponent<engine::Button>().onClick.Subscribe([&offline] { offline.GetX2Coins(); });

@@ -141,3 +141,21 @@ TEST_F(UiLayoutTest, AFittedElementShrinksIntoItsParentButNeverGrows) {
   EXPECT_NEAR(popup.rect().height, 300, 1e-3f);
 }
 }  // namespace
+
+#include "engine/ui/LayoutFile.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+TEST_F(UiLayoutTest, ADecorationUnderEveryChildIsMadeOnlyWhereItsParentIsThere) {
+  auto& popup = Element(*canvasObject, "Popup");
+  Element(popup.gameObject(), "Title");
+  Element(Element(popup.gameObject(), "Page").gameObject(), "Claim");
+  const auto entries = nlohmann::json::parse(R"([
+    { "path": "Popup/*/Claim/Label", "create": true, "stretch": true, "text": { "text": "Claim" } }
+  ])");
+  EXPECT_EQ(engine::ui::ApplyLayout(scene(), *canvasObject, entries, "test"), 1);
+  EXPECT_EQ(scene().Find("Title")->transform().children().size(), 0u);  // no stray "Claim" over the title
+  EXPECT_NE(scene().Find("Label"), nullptr);
+}
+}  // namespace

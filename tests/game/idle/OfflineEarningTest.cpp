@@ -172,3 +172,14 @@ TEST_F(OfflineEarningTest, AnUnreadableStampIsReportedAndCountsFromNow) {
 }
 
 }  // namespace
+
+namespace {
+TEST(OfflineAwayText, CountsWholeMinutesAndHoursBeyondThePaidCap) {
+  struct Case {
+    double seconds;
+    const char* text;
+  } cases[] = {{59, "Away for 0 min"}, {61, "Away for 1 min"}, {3599, "Away for 59 min"},
+               {3600, "Away for 1 h 0 min"}, {5 * 3600 + 7 * 60 + 30, "Away for 5 h 7 min"}};
+  for (const Case& c : cases) EXPECT_EQ(OfflineEarningController::AwayFor(c.seconds), c.text) << c.seconds;
+}
+}  // namespace
