@@ -1,14 +1,15 @@
 #include "CommandLine.h"
 
-#include "engine/core/ParseNumber.h"
+#include "NumberArgument.h"
 
 #include <string_view>
 
 namespace {
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-  return engine::ParseNumber(text, out);
-}
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;  // a year: beyond it a run is a mistake
+constexpr int kMaxFramesPerSecond = 1000;
+constexpr int kIslands = 4;
+constexpr int kLevelsPerIsland = 3;
+constexpr int kMaxWindowSide = 16384;
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -40,13 +41,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       if (i + 1 >= argc) return std::nullopt;
       return std::string_view(argv[++i]);
     };
-    auto number = [&](auto& out) {
+    // Reads the option's value into `out`; false, with the error set, unless it is in range.
+    auto number = [&](auto& out, auto min, auto max) {
       const auto v = value();
-      if (!v || !ParseNumber(*v, out)) {
-        error = std::string(arg) + " needs a number";
-        return false;
-      }
-      return true;
+      const auto read = v ? NumberInRange<std::decay_t<decltype(out)>>(*v, min, max) : std::nullopt;
+      if (!read) error = RangeError(arg, min, max);
+      if (read) out = *read;
+      return read.has_value();
     };
     if (arg == "--headless") {
       cl.headless = true;
@@ -55,22 +56,25 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     } else if (arg == "--verbose") {
       cl.verbose = true;
     } else if (arg == "--seconds") {
-      if (!number(cl.seconds) || cl.seconds < 0) return error = "--seconds needs a number >= 0", std::nullopt;
+      if (!number(cl.seconds, 0.0, kMaxSeconds)) return std::nullopt;
     } else if (arg == "--fps") {
-      if (!number(cl.framesPerSecond) || cl.framesPerSecond < 1) return error = "--fps needs a number >= 1", std::nullopt;
+      if (!number(cl.framesPerSecond, 1, kMaxFramesPerSecond)) return std::nullopt;
     } else if (arg == "--seed") {
-      if (!number(cl.seed)) return std::nullopt;
+      if (!number(cl.seed, 0ull, ~0ull)) return std::nullopt;
     } else if (arg == "--island") {
-      if (!number(cl.island)) return std::nullopt;
+      if (!number(cl.island, 1, kIslands)) return std::nullopt;
       cl.levelChosen = true;
     } else if (arg == "--level") {
-      if (!number(cl.level)) return std::nullopt;
+      if (!number(cl.level, 1, kLevelsPerIsland)) return std::nullopt;
       cl.levelChosen = true;
     } else if (arg == "--window") {
       const auto v = value();
       const auto x = v ? v->find('x') : std::string_view::npos;
-      if (x == std::string_view::npos || !ParseNumber(v->substr(0, x), cl.windowWidth) ||
-          !ParseNumber(v->substr(x + 1), cl.windowHeight) || cl.windowWidth < 1 || cl.windowHeight < 1) {
+      const auto width = x == std::string_view::npos ? std::nullopt : NumberInRange(v->substr(0, x), 1, kMaxWindowSide);
+      const auto height = x == std::string_view::npos ? std::nullopt : NumberInRange(v->substr(x + 1), 1, kMaxWindowSide);
+      if (width) cl.windowWidth = *width;
+      if (height) cl.windowHeight = *height;
+      if (!width || !height) {
         return error = "--window needs a size like 540x960", std::nullopt;
       }
     } else if (arg == "--save" || arg == "--content" || arg == "--screenshot" || arg == "--script" ||
@@ -84,7 +88,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                                   : cl.screenshot) = std::filesystem::path(*v);
     } else if (arg == "--decimal-mark") {
       const auto v = value();
-      if (!v || v->size() != 1) return error = "--decimal-mark needs one character", std::nullopt;
+      if (!v || (*v != "." && *v != ",")) return error = "--decimal-mark needs '.' or ','", std::nullopt;
       cl.decimalSeparator = (*v)[0];
     } else {
       error = "unknown option " + std::string(arg);
