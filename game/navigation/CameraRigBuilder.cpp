@@ -5,10 +5,15 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/camera/CameraMover.h"
+#include "game/camera/CameraMoverBall.h"
+#include "game/camera/LerpFollow.h"
 #include "game/camera/LevelPathFraming.h"
 #include "game/camera/PinchZoom.h"
 #include "game/camera/SceneDragArea.h"
 #include "game/camera/SwitchCam.h"
+#include "game/camera/ThirdCamController.h"
+#include "game/camera/TopCameraController.h"
+#include "game/camera/ZoomController.h"
 #include "game/navigation/MachineBuilder.h"
 
 #include <nlohmann/json.hpp>
@@ -52,6 +57,58 @@ void Framing(engine::Scene& scene, engine::GameObject& rig, const nlohmann::json
                      {halfWidth, 0.6f, MachineBuilder::kHalfDepth}};
 }
 
+engine::Camera& NewCamera(engine::GameObject& object, const engine::Camera& like) {
+  auto& camera = object.AddComponent<engine::Camera>();
+  camera.fieldOfView = like.fieldOfView;
+  camera.nearClipPlane = 0.1f;
+  camera.farClipPlane = like.farClipPlane;
+  camera.backgroundColor = like.backgroundColor;
+  return camera;
+}
+
+// Behind and a little above the ball it follows; dragging turns the view about the ball.
+CameraMoverBall& ThirdPerson(engine::Scene& scene, engine::Camera& main, const nlohmann::json& s) {
+  auto& rig = scene.CreateObject("ThirdPersonRig");
+  rig.SetActive(false);
+  rig.AddComponent<LerpFollow>().speed = s.value("followSpeed", 4.0f);
+  auto& pivot = scene.CreateObject("FreeLook", &rig.transform());
+  auto& look = pivot.AddComponent<CameraMoverBall>();
+  look.speed = s.value("lookSpeed", look.speed);
+  auto& eye = scene.CreateObject("ThirdPersonCamera", &pivot.transform());
+  eye.transform().localPosition = {0, s.value("height", 0.8f), -s.value("distance", 3.5f)};
+  eye.transform().localRotation = engine::Quat::Euler(s.value("pitch", 12.0f), 0, 0);
+  auto& camera = NewCamera(eye, main);
+  camera.fieldOfView = s.value("zoomOutFieldOfView", 60.0f);
+  look.cam = look.raycastCam = &camera;
+  if (auto* view = scene.FindObjectOfType<ThirdCamController>(true)) {
+    view->cam3rdP = &rig;
+    view->mainCamera = &main;
+  }
+  if (auto* zoom = scene.FindObjectOfType<ZoomController>(true)) {
+    zoom->cam = &camera;
+    zoom->zoomInVal = s.value("zoomInFieldOfView", zoom->zoomInVal);
+    zoom->ZoomOutVal = s.value("zoomOutFieldOfView", zoom->ZoomOutVal);
+    zoom->zoomSpeed = s.value("zoomSpeed", zoom->zoomSpeed);
+  }
+  return look;
+}
+
+// Above the top of the machine, looking down into it; the developer menu switches to it.
+TopCameraController& TopCamera(engine::Scene& scene, const engine::Camera& main, const nlohmann::json& s) {
+  auto& object = scene.CreateObject("TopCamera");
+  object.SetActive(false);
+  object.transform().localPosition = {0, s.value("height", 9.0f), -s.value("back", 4.0f)};
+  object.transform().localRotation = engine::Quat::Euler(s.value("pitch", 65.0f), 0, 0);
+  NewCamera(object, main);
+  auto& top = object.AddComponent<TopCameraController>();
+  top.speed = s.value("speed", top.speed);
+  top.zoomSpeed = s.value("zoomSpeed", top.zoomSpeed);
+  top.rotSpeed = s.value("rotSpeed", top.rotSpeed);
+  top.rotGestureWidth = s.value("rotGestureWidth", top.rotGestureWidth);
+  top.rotAngleMinimum = s.value("rotAngleMinimum", top.rotAngleMinimum);
+  return top;
+}
+
 void Mover(engine::Scene& scene, engine::GameObject& rig, engine::Camera& camera, const nlohmann::json& s) {
   auto& mover = rig.AddComponent<CameraMover>();
   mover.cam = &camera;
@@ -61,7 +118,10 @@ void Mover(engine::Scene& scene, engine::GameObject& rig, engine::Camera& camera
   std::vector<CameraPath*> paths;
   for (engine::Transform* root : scene.roots()) root->gameObject().GetComponentsInChildren(paths, true);
   for (CameraPath* path : paths) path->camera = &rig.transform();
-  scene.CreateObject("DragArea").AddComponent<SceneDragArea>().mover = &mover;
+  auto& drags = scene.CreateObject("DragArea").AddComponent<SceneDragArea>();
+  drags.mover = &mover;
+  drags.ballMover = &ThirdPerson(scene, camera, Settings("thirdPerson"));
+  drags.topCamera = &TopCamera(scene, camera, Settings("top"));
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "game/navigation/HudLayout.h"
 #include "game/navigation/MultisceneController.h"
 #include "game/navigation/screens/BoostsPopupBuilder.h"
+#include "game/navigation/screens/CameraButtonsBuilder.h"
 #include "game/navigation/screens/DreamCoverBuilder.h"
 #include "game/levels/Forge.h"
 #include "game/levels/ForgeController.h"
@@ -60,6 +61,7 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   auto* offline = systemsObject.GetComponent<OfflineEarningController>();
   if (offline) OfflinePopupBuilder::Build(scene, canvas, *offline);
   if (auto* levels = systemsObject.GetComponent<MultisceneController>()) LevelArrowsBuilder::Build(scene, canvas, *levels);
+  CameraButtonsBuilder::Build(scene, canvas);
   if (auto* starMenu = systemsObject.GetComponent<StarsCDMenuController>(); starMenu && top.starBar) {
     StarMenuBuilder::Build(scene, canvas, *top.starBar, *starMenu, systemsObject.GetComponent<GoldBallsController>());
   }

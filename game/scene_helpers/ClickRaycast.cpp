@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/bonuses/BallBonus.h"
+#include "game/camera/CameraMoverBall.h"
 #include "game/levels/FireMecItem.h"
 
 #include <string_view>
@@ -46,6 +48,18 @@ engine::GameObject* Ancestor(engine::GameObject& object, int levelsUp) {
   return t ? &t->gameObject() : nullptr;
 }
 }  // namespace
+
+void ClickRaycast::OnTap(engine::Vec3 origin, engine::Vec3 direction) {
+  const CameraMoverBall* look = CameraMoverBall::instance;
+  engine::Camera* seen = engine::Camera::main();
+  if (look && look->active && look->raycastCam && seen && look->raycastCam != seen) {
+    const engine::Vec3 screen = seen->WorldToScreenPoint(origin);
+    const engine::Ray ray = look->raycastCam->ScreenPointToRay({screen.x, screen.y});
+    origin = ray.origin;
+    direction = ray.direction;
+  }
+  RaycastBallBonus(origin, direction, true);
+}
 
 bool ClickRaycast::RaycastBallBonus(engine::Vec3 origin, engine::Vec3 direction, bool taped) {
   // Taps may land on trigger shapes as well as solid ones: a collectable's tap shape need not

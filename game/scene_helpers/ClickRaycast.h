@@ -5,10 +5,9 @@
 // whose tag names a collectable hands the tap to that object's own collect operation. Hits with
 // other tags are passed over, so a board in front of a gold ball does not shield it.
 //
-// Seam: the engine has no camera yet, so the ray arrives in world space. The input module calls
-// OnTap with the ray through the tapped pixel. When cameras exist, the binding computes that ray
-// from the pointer and the camera (the free-look ball camera's raycastCam while it is active,
-// else the main camera) and calls RaycastBallBonus.
+// The input module hands over the ray through the main camera. While the free-look ball camera
+// is in use, the tap is cast through that camera's `raycastCam` instead, from the same point of
+// the screen.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -32,7 +31,7 @@ class ClickRaycast : public engine::Behaviour<ClickRaycast> {
   void OnCloned(const engine::CloneMap&) override { hits_.clear(); }
 
   // A tap on the screen, as the world-space ray through the tapped point.
-  void OnTap(engine::Vec3 origin, engine::Vec3 direction) { RaycastBallBonus(origin, direction, true); }
+  void OnTap(engine::Vec3 origin, engine::Vec3 direction);
   // `taped`: a real tap, which alone puts out burning forge items. True when something tagged
   // as collectable was hit (and handed the tap).
   bool RaycastBallBonus(engine::Vec3 origin, engine::Vec3 direction, bool taped);
