@@ -16,13 +16,15 @@ const char* CommandLine::Usage() {
   return "usage: marbelon [options]\n"
          "       marbelon simulate --help   (the balance simulator)\n"
          "  --headless          run with no window and a virtual clock, as fast as possible\n"
+         "                      (without it, a window that cannot open is an error)\n"
          "  --seconds N         play N seconds of real time, then quit (headless default: 60)\n"
          "  --screenshot FILE   in the window: write the last frame to FILE as PNG (default 3 s)\n"
          "  --window WxH        window size in points (default 540x960)\n"
          "  --script FILE       in the window: play the pointer events of FILE, lines of\n"
          "                      `seconds x y down|move|up` (window pixels from the top-left)\n"
          "  --save FILE         save file (default: $XDG_DATA_HOME/marbelon/save.db)\n"
-         "  --content DIR       data folder (default: the content/ folder of the build)\n"
+         "  --content DIR       data folder (default: the installed one beside the binary,\n"
+         "                      else the content/ folder of the build)\n"
          "  --island I --level L  start this level directly, past loading and the map\n"
          "                      (headless runs always do; default: 1 and 1)\n"
          "  --remote-values FILE  a JSON object of remote configuration values to use\n"
@@ -30,7 +32,8 @@ const char* CommandLine::Usage() {
          "  --fps N             frames per real second of the headless clock (default: 60)\n"
          "  --seed N            seed of the game's random source\n"
          "  --decimal-mark C    '.' or ',': the number culture (default: from the system locale)\n"
-         "  --verbose           print informational log lines too\n";
+         "  --verbose           print informational log lines too\n"
+         "  --version           print the version and quit\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -53,6 +56,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       cl.headless = true;
     } else if (arg == "--help" || arg == "-h") {
       cl.help = true;
+    } else if (arg == "--version") {
+      cl.version = true;
     } else if (arg == "--verbose") {
       cl.verbose = true;
     } else if (arg == "--seconds") {

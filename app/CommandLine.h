@@ -7,6 +7,7 @@
 struct CommandLine {
   bool headless = false;
   bool help = false;
+  bool version = false;
   double seconds = 0;  // 0: until quit (windowed) / 60 (headless)
   std::optional<std::filesystem::path> screenshot;  // windowed: the last frame, as PNG
   int windowWidth = 540;   // window points; portrait 9:16

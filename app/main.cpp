@@ -1,5 +1,6 @@
-// marbelon: the game. Starts the loading scene, then the map or the chosen level; in a window when
-// one can be opened, headless (virtual clock, no drawing) otherwise or when asked.
+// marbelon: the game. Starts the loading scene, then the map or the chosen level; in a window, or
+// headless (virtual clock, no drawing) when asked. A window that cannot open is an error: a
+// player who asked for the game must not get a run that shows nothing.
 #include "CommandLine.h"
 #include "engine/core/Content.h"
 #include "engine/core/Culture.h"
@@ -90,8 +91,7 @@ int RunHeadless(engine::World& world, const CommandLine& cl) {
   return 0;
 }
 
-// Plays in a window on the real clocks; 1 when the window or its drawing could not start and a
-// screenshot was asked for (a picture of nothing would pass for a picture of the game).
+// Plays in a window on the real clocks; 1 when the window or its drawing could not start.
 int RunWindowed(engine::World& world, const CommandLine& cl) {
   std::string error;
   std::optional<engine::ScriptedInput> script;
@@ -112,12 +112,10 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   if (!renderer) {
     if (cl.screenshot) {
       std::fprintf(stderr, "marbelon: no screenshot: %s\n", error.c_str());
-      return 1;
+    } else {
+      std::fprintf(stderr, "marbelon: %s (--headless plays without a window)\n", error.c_str());
     }
-    engine::log::Warning(error + "; playing headless");
-    renderer.reset();
-    window.reset();
-    return RunHeadless(world, cl);
+    return 1;
   }
   const double seconds = cl.seconds > 0 ? cl.seconds : (cl.screenshot ? 3.0 : 0.0);
   engine::RenderSettings::drawing = true;  // before any scene is built: scenes add their looks
@@ -176,6 +174,10 @@ int main(int argc, char** argv) {
   const CommandLine& cl = *parsed;
   if (cl.help) {
     std::fputs(CommandLine::Usage(), stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::puts("marbelon " MARBELON_VERSION);
     return 0;
   }
   engine::log::SetVerbose(cl.verbose);

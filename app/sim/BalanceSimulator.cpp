@@ -51,7 +51,7 @@ std::unique_ptr<engine::KeyValueStore> OpenStore(const SimulationOptions& option
 }
 }  // namespace
 
-SimulationResult RunSimulation(const SimulationOptions& options) {
+SimulationResult RunSimulation(const SimulationOptions& options, const SimulationWatch& watch) {
   auto store = OpenStore(options);
   engine::SetStore(store.get());
   engine::Random::Seed(options.seed);
@@ -67,10 +67,12 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     double now = 0, lastRow = 0;
     BigInteger earnedAtLastRow;
+    long long frames = 0;
     runner.RunFor(options.minutes * 60, [&] {
       now += frameSeconds;
       if (options.stopRequested && options.stopRequested()) world.RequestQuit();
       result.frozen.Frame(frameSeconds);
+      if (watch.progress && ++frames % 600 == 0) watch.progress(now);
       player.Tick(frameSeconds);
       if (result.secondPartOpenedAt < 0 && LevelController::instance && LevelController::instance->currLevel &&
           LevelController::instance->currLevel->partsOpen >= 2)
@@ -79,6 +81,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
         result.levelCompletedAt = now;
       if (now - lastRow + 1e-9 < options.rowEverySeconds) return;
       result.rows.push_back(Snapshot(now, earnedAtLastRow, now - lastRow));
+      if (watch.row) watch.row(result.rows.back());
       if (MoneyController::instance) earnedAtLastRow = MoneyController::instance->totalMoney;
       lastRow = now;
     });
@@ -106,18 +109,30 @@ std::string Levels(const std::vector<int>& levels) {
 }
 }  // namespace
 
-std::string FormatTable(const SimulationResult& result) {
-  std::string out;
+std::string FormatTableHeader() {
   char line[512];
   std::snprintf(line, sizeof line, "%8s %10s %10s %6s %7s %10s %6s %6s  %s\n", "time", "money", "earned", "parts",
                 "balls", "income/s", "stars", "forge", "part levels");
-  out += line;
-  for (const SimulationRow& r : result.rows) {
-    std::snprintf(line, sizeof line, "%7.0fs %10s %10s %6d %7d %10s %6s %6d  %s\n", r.time, Coins(r.money).c_str(),
-                  Coins(r.totalMoney).c_str(), r.partsOpen, r.ballsInPlay, Coins(r.incomePerSecond).c_str(),
-                  r.stars.c_str(), r.forgeLevel, Levels(r.partLevels).c_str());
-    out += line;
-  }
+  return line;
+}
+
+std::string FormatTableRow(const SimulationRow& r) {
+  char line[512];
+  std::snprintf(line, sizeof line, "%7.0fs %10s %10s %6d %7d %10s %6s %6d  %s\n", r.time, Coins(r.money).c_str(),
+                Coins(r.totalMoney).c_str(), r.partsOpen, r.ballsInPlay, Coins(r.incomePerSecond).c_str(),
+                r.stars.c_str(), r.forgeLevel, Levels(r.partLevels).c_str());
+  return line;
+}
+
+std::string FormatTable(const SimulationResult& result) {
+  std::string out = FormatTableHeader();
+  for (const SimulationRow& r : result.rows) out += FormatTableRow(r);
+  return out + FormatTableSummary(result);
+}
+
+std::string FormatTableSummary(const SimulationResult& result) {
+  std::string out;
+  char line[512];
   auto at = [](double t) { return t < 0 ? std::string("never") : std::to_string(static_cast<int>(t)) + " s"; };
   out += "summary: earned " + Coins(result.summary.totalMoney) + " of " + Coins(result.moneyRequired) +
          " needed, parts open " + std::to_string(result.summary.partsOpen) + ", part 2 opened at " +

@@ -24,6 +24,15 @@ struct SimulationOptions {
   std::function<bool()> stopRequested;  // asked after each frame: true ends the run early
 };
 
+struct SimulationRow;
+
+// Who watches a run as it goes: each row when it is taken, and the seconds played so far
+// (called every few hundred frames).
+struct SimulationWatch {
+  std::function<void(const SimulationRow&)> row;
+  std::function<void(double played)> progress;
+};
+
 struct SimulationRow {
   double time = 0;  // real seconds of play
   std::string money;
@@ -47,7 +56,12 @@ struct SimulationResult {
   FrozenTimeMeter frozen;   // how much of the run the game stood still, and why
 };
 
-SimulationResult RunSimulation(const SimulationOptions& options);
+SimulationResult RunSimulation(const SimulationOptions& options, const SimulationWatch& watch = {});
 
+// The table is its header, one line per row, then the summary; the parts can be printed as
+// they come.
 std::string FormatTable(const SimulationResult& result);
+std::string FormatTableHeader();
+std::string FormatTableRow(const SimulationRow& row);
+std::string FormatTableSummary(const SimulationResult& result);
 nlohmann::json ToJson(const SimulationResult& result);

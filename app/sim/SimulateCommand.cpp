@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 namespace {
 std::string Plain(double value) {
   char text[32];
@@ -37,6 +39,23 @@ constexpr double kMaxMinutes = 7 * 24 * 60;
 constexpr double kMaxTapsPerSecond = 60;
 constexpr double kMaxStarsPerMinute = 1e9;
 constexpr double kMinRowSeconds = 1;
+
+bool progressShown = false;
+
+// One line on the terminal, rewritten in place.
+void ShowProgress(double played, double total) {
+  const int percent = total > 0 ? static_cast<int>(100 * played / total) : 100;
+  std::fprintf(stderr, "\rsimulating: %.0f of %.0f s of play (%d %%)\x1b[K", played, total, percent);
+  std::fflush(stderr);
+  progressShown = true;
+}
+
+void ClearProgress() {
+  if (!progressShown) return;
+  std::fputs("\r\x1b[K", stderr);
+  std::fflush(stderr);
+  progressShown = false;
+}
 
 template <class T>
 bool Number(std::string_view text, T& out) {
@@ -125,11 +144,27 @@ int RunSimulateCommand(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   options.stopRequested = [] { return stopSignal.load() != 0; };
-  const SimulationResult result = RunSimulation(options);
+  // Rows are printed as they are taken, so a long run can be followed (or cut short) through a
+  // pipe; the JSON object is one value and comes whole at the end.
+  SimulationWatch watch;
+  if (!json) {
+    std::fputs(FormatTableHeader().c_str(), stdout);
+    std::fflush(stdout);
+    watch.row = [](const SimulationRow& row) {
+      ClearProgress();
+      std::fputs(FormatTableRow(row).c_str(), stdout);
+      std::fflush(stdout);
+    };
+  }
+  const bool showProgress = isatty(fileno(stderr)) != 0;
+  const double total = options.minutes * 60;
+  if (showProgress) watch.progress = [total](double played) { ShowProgress(played, total); };
+  const SimulationResult result = RunSimulation(options, watch);
+  ClearProgress();
   if (json) {
     std::puts(ToJson(result).dump().c_str());
   } else {
-    std::fputs(FormatTable(result).c_str(), stdout);
+    std::fputs(FormatTableSummary(result).c_str(), stdout);
   }
   if (!result.saveProblem.empty()) {
     std::fprintf(stderr, "marbelon simulate: the save is not written: %s\n", result.saveProblem.c_str());

@@ -12,9 +12,14 @@
 namespace engine::content {
 
 // The folder the data files are read from: set at start (command line or MARBELON_CONTENT),
-// otherwise the folder the game was built with.
+// otherwise the installed folder beside the running binary, otherwise the folder the game was
+// built with (a run from the build tree).
 std::filesystem::path Directory();
 void SetDirectory(std::filesystem::path directory);
+
+// The installed data folder that belongs to `executable` (<prefix>/bin/marbelon ->
+// <prefix>/share/marbelon/content), or nothing when that folder does not exist.
+std::optional<std::filesystem::path> InstalledDirectory(const std::filesystem::path& executable);
 
 std::optional<nlohmann::json> LoadJson(std::string_view relativePath);
 
