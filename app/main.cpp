@@ -23,6 +23,7 @@
 #include "game/economy/MoneyController.h"
 #include "game/navigation/GameScenes.h"
 #include "game/services/ABTestingController.h"
+#include "game/services/TreckEventsController.h"
 #include "sim/SimulateCommand.h"
 
 #include <unistd.h>
@@ -119,6 +120,11 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   }
   const double seconds = cl.seconds > 0 ? cl.seconds : (cl.screenshot ? 3.0 : 0.0);
   engine::RenderSettings::drawing = true;  // before any scene is built: scenes add their looks
+  // A player's events are written beside the save (and nowhere else); runs without a player
+  // keep them in memory.
+  if (!script && !cl.screenshot && !engine::Store().File().empty()) {
+    TreckEventsController::defaultEventsFile = engine::Store().File().parent_path() / "analytics.jsonl";
+  }
   world.LoadSceneNow(GameScenes::kLoadingScene);
   // A player at the window: the addresses the game opens go to the system's browser. Scripted
   // and screenshot runs have no player, and keep the recorder.

@@ -28,6 +28,7 @@
 #include "game/navigation/screens/RatePromptBuilder.h"
 #include "game/navigation/screens/SaveNoticeBuilder.h"
 #include "game/navigation/screens/SettingsBuilder.h"
+#include "game/navigation/screens/OldUsersRewardBuilder.h"
 #include "game/navigation/screens/ShopBuilder.h"
 #include "game/navigation/screens/SpeedGaugeBuilder.h"
 #include "game/navigation/screens/StarMenuBuilder.h"
@@ -77,6 +78,7 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
     ShopBuilder::Build(scene, canvas, top.gemsLabel->gameObject(), *shop);
   }
   if (auto* settings = systemsObject.GetComponent<SettingsController>()) SettingsBuilder::Build(scene, canvas, *settings);
+  if (auto* gift = systemsObject.GetComponent<OldUsersRewardMenuController>()) OldUsersRewardBuilder::Build(scene, canvas, *gift);
   if (auto* rate = systemsObject.GetComponent<RateUsController>()) {
     std::vector<engine::GameObject*> blocking;
     if (offline) blocking.push_back(offline->offlineMenu);

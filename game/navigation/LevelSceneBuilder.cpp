@@ -21,6 +21,7 @@
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/idle/OfflineEarningController.h"
+#include "game/idle/OldUsersRewardMenuController.h"
 #include "game/idle/OnlineRevenueController.h"
 #include "game/idle/TimeTicker.h"
 #include "game/idle/TimerTickerCustom.h"
@@ -149,6 +150,7 @@ engine::GameObject& Systems(engine::Scene& scene) {
   systems.AddComponent<ShopController>();
   systems.AddComponent<SettingsController>().supportAddress = ServiceSettings::Url("supportAddress");
   systems.AddComponent<Vibrotap>();
+  systems.AddComponent<OldUsersRewardMenuController>();
   ForgeBuilder::Build(systems);
   return systems;
 }

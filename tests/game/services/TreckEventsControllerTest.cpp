@@ -1,7 +1,10 @@
+#include "engine/time/WallClock.h"
+#include "game/economy/SpentTime.h"
 #include "game/services/TreckEventsController.h"
 #include "support/WorldFixture.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -42,8 +45,12 @@ TEST_F(TreckEventsControllerTest, EventsAreRecordedWithTheirParametersAndWritten
   std::ifstream in(file);
   std::string first;
   std::getline(in, first);
-  EXPECT_EQ(first,
-            R"({"event":"upgrade_chain","parameters":{"currency":"stars","price":"2","upgrade_block":"1B","upgrade_level":"1"}})");
+  const auto line = nlohmann::json::parse(first);
+  EXPECT_EQ(line["event"], "upgrade_chain");
+  EXPECT_EQ(line["parameters"]["upgrade_block"], "1B");
+  EXPECT_EQ(line["parameters"]["price"], "2");
+  EXPECT_EQ(line["parameters"]["level_number"], "1") << "the standard parameters go with it";
+  EXPECT_TRUE(line["parameters"].contains("event_timestamp"));
   int lines = 1;
   for (std::string line; std::getline(in, line);) ++lines;
   EXPECT_EQ(lines, 3);
@@ -64,6 +71,62 @@ TEST_F(TreckEventsControllerTest, AnUnwritableFileIsReportedOnceAndEventsStayInM
   EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
                           [](const std::string& l) { return l.find("cannot be written") != std::string::npos; }),
             1);
+}
+
+TEST_F(TreckEventsControllerTest, LaunchMilestonesFollowTheLaunchCountAndTheDaysSinceTheFirst) {
+  engine::ManualWallClock clock;
+  engine::SetClock(&clock);
+  store_->SetString("startDateTime", SpentTime::FormatMoment(clock.LocalNow()));
+  struct Case {
+    int launch;
+    double hoursSinceFirst;
+    std::vector<std::string> sent;
+  };
+  const std::vector<Case> cases = {
+      {1, 0, {"sessions_start_1"}}, {3, 2, {"sessions_start_3"}}, {4, 3, {}},
+      {5, 30, {"sessions_start_5", "day_1_session"}}, {6, 40, {}} /* day 1 sent once */, {10, 24 * 7, {}} /* 7 days: too late */};
+  for (const Case& c : cases) {
+    store_->SetInt("session_num", c.launch - 1);
+    engine::ManualWallClock later(clock.UtcMicros() + static_cast<int64_t>(c.hoursSinceFirst * 3600e6));
+    engine::SetClock(&later);
+    events->events.clear();
+    events->Start();
+    EXPECT_EQ(Names(), c.sent) << "launch " << c.launch;
+    EXPECT_EQ(store_->GetInt("session_num"), c.launch);
+    engine::SetClock(&clock);
+  }
+  engine::SetClock(nullptr);
+}
+
+TEST_F(TreckEventsControllerTest, StandardParametersCarryWholeCoinsAndNoLevelOutsideIt) {
+  store_->SetString("0money", "250");
+  store_->SetString("stars2", "7");
+  const auto params = TreckEventsController::GetStandartParamsObject(false);
+  auto value = [&](const std::string& name) {
+    for (const auto& [key, v] : params) if (key == name) return v;
+    return std::string("missing");
+  };
+  EXPECT_EQ(value("coins_yellow"), "2");
+  EXPECT_EQ(value("stars_red"), "7");
+  EXPECT_EQ(value("level_number"), "0");
+  EXPECT_EQ(value("location"), "");
+}
+
+TEST_F(TreckEventsControllerTest, TheEventsFileMovesAsideAtOneMegabyteAndThreeFilesAreKept) {
+  const auto file = std::filesystem::path(MARBELON_TEST_BINARY_DIR) / "treck_rotate_test.jsonl";
+  for (const char* suffix : {"", ".1", ".2", ".3"}) std::filesystem::remove(file.string() + suffix);
+  events->eventsFile = file;
+  const std::string big(600 * 1024, 'x');
+  for (int i = 0; i < 8; ++i) events->TreckItem_Purchase(big, "coins", std::to_string(i));
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".1"));
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".2"));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".3"));
+  EXPECT_LE(std::filesystem::file_size(file), TreckEventsController::kRotateBytes + big.size() + 1024);
+  std::ifstream newest(file);
+  std::string last;
+  for (std::string line; std::getline(newest, line);) last = line;
+  EXPECT_EQ(nlohmann::json::parse(last)["parameters"]["price"], "7") << "the latest event is in the current file";
+  for (const char* suffix : {"", ".1", ".2"}) std::filesystem::remove(file.string() + suffix);
 }
 
 }  // namespace
