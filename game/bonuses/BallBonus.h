@@ -23,7 +23,7 @@ class BallBonus : public engine::Behaviour<BallBonus> {
   engine::GameObject* starIco = nullptr;
   engine::GameObject* ballIco = nullptr;
   engine::Color goldColor{1.0f, 0.78f, 0.2f, 1};      // a star ball
-  engine::Color normalColor{0.85f, 0.88f, 0.95f, 1};  // a coin ball, told apart by its coin
+  engine::Color normalColor{1.0f, 0.9f, 0.55f, 1};  // a coin ball: golden too, paler, told apart by its coin
   bool dummy = false;  // a dummy level's ball, back to that level's pool (when it lands)
   engine::GameObject* tutorFinger = nullptr;
   int myNum = 0;

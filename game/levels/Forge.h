@@ -58,7 +58,7 @@ class Forge : public engine::Behaviour<Forge> {
   const engine::Sprite* dPressedButtonSprite = nullptr;
   engine::Text* priceText = nullptr;
   engine::Color aPriceColor{1, 1, 1, 1};
-  engine::Color dPriceColor{1, 0.4f, 0.4f, 1};
+  engine::Color dPriceColor{1, 0.69f, 0.69f, 1};  // reads on the greyed pay button
   engine::GameObject* flyGem = nullptr;
   engine::Transform* gemSpawnTransform = nullptr;
   float gemSpawnRadius = 0;

@@ -71,7 +71,7 @@ class MecUpgradeController : public engine::Behaviour<MecUpgradeController> {
   engine::Button* upgradeButton = nullptr;  // the paid button
   engine::Text* priceText = nullptr;
   engine::Color aPriceColor = engine::Color::White();
-  engine::Color dPriceColor{0.9f, 0.3f, 0.3f, 1};
+  engine::Color dPriceColor{1, 0.69f, 0.69f, 1};  // reads on the greyed pay button
   engine::Text* xLevelText = nullptr;  // levels of the "as many as affordable" step
   engine::Image* upgradeFill = nullptr;  // cooldown
   engine::GameObject* upgradeButtObj = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutFile.h"
 #include "game/economy/SetCurrencySpriteByID.h"
+#include "game/ui/Caption.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,13 +13,28 @@
 namespace HudLayout {
 namespace {
 
-void CurrencySprites(engine::GameObject& object, const nlohmann::json& entry, int) {
+// "captions": { "en": ..., "zh": ... }: a label's words in both languages.
+void Captions(engine::GameObject& object, const nlohmann::json& entry) {
+  const auto it = entry.find("captions");
+  if (it == entry.end() || !it->is_object()) return;
+  auto* caption = object.GetComponent<Caption>();
+  if (!caption) caption = &object.AddComponent<Caption>();
+  caption->english = it->value("en", std::string());
+  caption->chinese = it->value("zh", caption->english);
+}
+
+void CurrencySprites(engine::GameObject& object, const nlohmann::json& entry) {
   const auto it = entry.find("currencySprites");
   if (it == entry.end() || !it->is_array()) return;
   auto* picker = object.GetComponent<SetCurrencySpriteByID>();
   if (!picker) picker = &object.AddComponent<SetCurrencySpriteByID>();
   picker->sprites.clear();
   for (const auto& name : *it) picker->sprites.push_back(engine::Sprites::Get(name.is_string() ? name.get<std::string>() : ""));
+}
+
+void Extras(engine::GameObject& object, const nlohmann::json& entry, int) {
+  Captions(object, entry);
+  CurrencySprites(object, entry);
 }
 }  // namespace
 
@@ -35,8 +51,7 @@ void ApplyFile(engine::Scene& scene, engine::GameObject& canvasObject, const cha
     canvas.referenceResolution = {reference[0].get<float>(), reference[1].get<float>()};
   }
   canvas.matchWidthOrHeight = settings.value("match", canvas.matchWidthOrHeight);
-  engine::ui::ApplyLayout(scene, canvasObject, data->value("elements", nlohmann::json::array()), source,
-                          CurrencySprites);
+  engine::ui::ApplyLayout(scene, canvasObject, data->value("elements", nlohmann::json::array()), source, Extras);
 }
 
 }  // namespace HudLayout

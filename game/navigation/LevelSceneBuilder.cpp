@@ -35,6 +35,7 @@
 #include "game/navigation/LevelLooks.h"
 #include "game/navigation/LevelsBuilder.h"
 #include "game/scene_helpers/ClickRaycast.h"
+#include "game/scene_helpers/FaceCamera.h"
 #include "game/ui/MenusQueueController.h"
 #include "game/ui/RateUsController.h"
 #include "game/ui/SettingsController.h"
@@ -202,6 +203,7 @@ engine::GameObject& BallTemplate(engine::Scene& scene, engine::Transform& parent
       auto& icon = scene.CreateObject(badge, &ball.transform());
       icon.transform().localPosition = {0, 0, -0.19f};
       icon.transform().localRotation = engine::Quat::AngleAxis(90, {1, 0, 0});  // the disc faces the camera
+      icon.AddComponent<FaceCamera>();  // and keeps facing it while the ball rolls
       *field = &icon;
     }
   }

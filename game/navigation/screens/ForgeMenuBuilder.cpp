@@ -63,6 +63,8 @@ void BuildMenu(engine::Scene& scene, engine::GameObject& canvas, Forge& forge, e
   Choices(scene, menu, forge);
   auto& pay = Child(scene, menu, "Pay");
   forge.upgradeButton = &pay.AddComponent<engine::Button>();
+  forge.upgradeButton->targetGraphic = &pay.AddComponent<engine::Image>();
+  forge.upgradeButton->spriteState.disabledSprite = engine::Sprites::Get("button_upgrade_off");  // the price reads on it
   forge.upgradeButton->onClick.Subscribe([&forge] { forge.Upgrade(); });
   forge.priceText = &Label(scene, pay, "Price");
   Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&forge] { forge.DisableMenu(); });

@@ -38,7 +38,7 @@ SwitchButtons& TabStrip(engine::Scene& scene, engine::GameObject& tabs,
     entry.labelText = &Label(scene, tab, "Label");
     entry.labelText->text = name;
     entry.aText = {1, 1, 1, 1};
-    entry.dText = {0.7f, 0.74f, 0.85f, 1};
+    entry.dText = {0.84f, 0.87f, 0.95f, 1};  // still readable on the unlit tab
     strip.switchButts.push_back(entry);
     ++id;
   }

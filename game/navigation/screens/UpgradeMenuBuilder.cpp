@@ -26,6 +26,7 @@ void PayButtons(engine::Scene& scene, engine::GameObject& menu, MecUpgradeContro
   auto& pay = Child(scene, menu, "Pay");
   upgrade.upgradeButtObj = &pay;
   upgrade.upgradeButton = &pay.AddComponent<engine::Button>();
+  upgrade.upgradeButton->spriteState.disabledSprite = engine::Sprites::Get("button_upgrade_off");  // the price reads on it
   upgrade.upgradeButton->targetGraphic = &pay.AddComponent<engine::Image>();
   upgrade.upgradeButton->onClick.Subscribe([&upgrade] { upgrade.Upgrade(); });
   auto& price = Child(scene, pay, "Price");
