@@ -177,6 +177,16 @@ BigInteger& BigInteger::operator/=(std::int64_t divisor) {
   return *this;
 }
 
+std::int64_t BigInteger::DivideBySmall(std::uint32_t divisor) {
+  return DividedBySmall(divisor, *this);
+}
+
+std::int64_t BigInteger::DividedBySmall(std::uint32_t divisor, BigInteger& quotient) const {
+  if (divisor == 0) throw std::domain_error("BigInteger: division by zero");
+  // The remainder's magnitude; for the values >= 0 this is meant for, the remainder itself.
+  return static_cast<std::int64_t>(mpz_tdiv_q_ui(quotient.value_.get_mpz_t(), value_.get_mpz_t(), divisor));
+}
+
 BigInteger& BigInteger::operator%=(const BigInteger& divisor) {
   RequireNonZero(divisor.value_);
   mpz_tdiv_r(value_.get_mpz_t(), value_.get_mpz_t(), divisor.value_.get_mpz_t());

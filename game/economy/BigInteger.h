@@ -60,6 +60,10 @@ class BigInteger {
   BigInteger& operator/=(const BigInteger& divisor);
   BigInteger& operator/=(std::int64_t divisor);
   BigInteger& operator%=(const BigInteger& divisor);
+  // Truncating division of a value >= 0 by 1 <= divisor < 2^32, in place or into `quotient`
+  // (kept storage: no allocation once it is large enough); returns the remainder.
+  std::int64_t DivideBySmall(std::uint32_t divisor);
+  std::int64_t DividedBySmall(std::uint32_t divisor, BigInteger& quotient) const;
 
   // The left operand is taken by value and returned, so a chain like `r / 3 * muls` reuses one
   // buffer instead of making a fresh one at every step.

@@ -21,6 +21,7 @@
 #include "game/ui/PopupHiding.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -32,7 +33,6 @@ constexpr std::array<int, 3> kStepLevels = {1, 10, 50};
 constexpr float kRefreshSeconds = 0.5f;
 // Prices grow 5 % a level, so even absurd wealth affords a few thousand levels at most; the
 // bound keeps one refresh cheap whatever the save holds.
-constexpr int kMaxAffordableLevels = 10000;
 
 // The language setting has one switch so far, the Chinese one, which also picks the Chinese
 // magnitude suffixes.
@@ -272,21 +272,9 @@ int MecUpgradeController::GetMaxLevel(BigInteger& totalPrice) {
   if (!currUpgradeButton) return 1;
   const int level = currUpgradeButton->currLVL;
   const BigInteger first = currUpgradeButton->CalculateSumPriceFromToLevel(level, level + 1);
-  const BigInteger money = WalletMoney();
-  // Levels are counted while the total of one level more is still below the money.
-  BigInteger step = first;
-  BigInteger total = first;
-  int count = 0;
-  // A next level without a price would let the total never reach the money.
-  while (first > 0 && total < money && count < kMaxAffordableLevels) {
-    totalPrice = total;
-    PartEconomics::PriceStep(step, level + count);  // from step level + count to the next
-    ++count;
-    total += step;
-  }
-  if (count > 0) return count;
-  totalPrice = first;
-  return 1;
+  const int levels = PartEconomics::MaxAffordableLevels(first, WalletMoney(), totalPrice);
+  // Levels are ints: the part's level after the purchase must stay one.
+  return std::min(levels, std::numeric_limits<int>::max() - level);
 }
 
 int MecUpgradeController::GetMaxLevel() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 double PartEconomics::GetRevMul(int i) {
   const int b = i % 350;
@@ -43,4 +44,44 @@ void PartEconomics::RevenueStep(BigInteger& revenue, int i) {
 void PartEconomics::PriceStep(BigInteger& price, int /*i*/) {
   price *= 105;
   price /= 100;
+}
+
+// The steps are walked exactly, each truncated as the single-step prices are, so the total is
+// the one a purchase of that many levels is charged. No cap: the walk ends at the money, and
+// every step is at least 5 % dearer, so k grows only with the logarithm of the money.
+//
+// A step is p + p / 20 (the same as p x 105 / 100 truncated), so k steps from p0 cost
+// S_k = 20 (p_k - p0) + R_k, R_k the sum of the remainders p_j mod 20 of the steps taken: one
+// small division and one addition a step, and no running total to build. One level more costs
+// S_k + p_k, which reaches the money once 21 p_k + R_k >= money + 20 p0 = 21 a + b, that is
+// once p_k >= a + 1 (while R_k < b) or p_k >= a - (R_k - b) / 21.
+int PartEconomics::MaxAffordableLevels(const BigInteger& first, const BigInteger& money, BigInteger& total) {
+  if (first <= 0 || first >= money) {
+    total = first;
+    return 1;
+  }
+  BigInteger threshold = first;
+  threshold *= 20;
+  threshold += money;
+  const std::int64_t b = threshold.DivideBySmall(21);
+  threshold += 1;
+  std::int64_t remainders = 0, lowered = -1;
+  BigInteger step = first, share;
+  int count = 0;
+  while (count < std::numeric_limits<int>::max()) {
+    remainders += step.DividedBySmall(20, share);
+    step += share;
+    ++count;
+    const std::int64_t nowLowered = remainders < b ? -1 : (remainders - b) / 21;
+    if (nowLowered != lowered) {
+      threshold -= nowLowered - lowered;
+      lowered = nowLowered;
+    }
+    if (step >= threshold) break;
+  }
+  total = step;
+  total -= first;
+  total *= 20;
+  total += remainders;
+  return count;
 }

@@ -25,5 +25,10 @@ class PartEconomics {
   // price = price x 105 / 100, from the price of step i to that of step i + 1.
   static void PriceStep(BigInteger& price, int i);
 
+  // The most levels `money` buys from a level whose next step costs `first`: the largest k whose
+  // k steps together cost less than the money, their total in `total`; 1 and `first` when not
+  // even one step is below it (the preview then shows the single level it cannot pay).
+  static int MaxAffordableLevels(const BigInteger& first, const BigInteger& money, BigInteger& total);
+
   static constexpr int kTabulatedSteps = 1050;
 };

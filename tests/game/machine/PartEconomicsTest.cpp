@@ -144,3 +144,42 @@ TEST(PartEconomicsTest, LevelBarFillsTowardsTheNextFiftyLevelMark) {
 }
 
 }  // namespace
+
+namespace {
+// The plain walk: levels are counted while the total of one level more is still below the money.
+int WalkedMaxLevels(const BigInteger& first, const BigInteger& money, BigInteger& total) {
+  BigInteger step = first, sum = first;
+  int count = 0;
+  total = first;
+  while (first > 0 && sum < money) {
+    total = sum;
+    PartEconomics::PriceStep(step, 0);
+    ++count;
+    sum += step;
+  }
+  return count > 0 ? count : 1;
+}
+
+TEST(MaxAffordableLevelsTest, MatchesThePlainWalkLevelForLevelAndHasNoCap) {
+  std::mt19937_64 random(3);
+  for (int i = 0; i < 400; ++i) {
+    const BigInteger first(static_cast<std::int64_t>(random() % 100000) + 1);
+    // Around the exact cost of some number of levels, so the boundary itself is tried.
+    BigInteger money, step = first;
+    const int levels = static_cast<int>(random() % 300);
+    for (int l = 0; l < levels; ++l) {
+      money += step;
+      PartEconomics::PriceStep(step, 0);
+    }
+    money += BigInteger(static_cast<std::int64_t>(random() % 3)) - 1;
+    BigInteger expected, got;
+    ASSERT_EQ(PartEconomics::MaxAffordableLevels(first, money, got), WalkedMaxLevels(first, money, expected))
+        << first << " " << money;
+    ASSERT_EQ(got, expected) << first << " " << money;
+  }
+  // 1 500 coins at level 1 and 10^300 coins: past the old 10 000.
+  BigInteger total;
+  EXPECT_EQ(PartEconomics::MaxAffordableLevels(BigInteger(150000), BigInteger::Pow(BigInteger(10), 302), total), 13946);
+  EXPECT_EQ(PartEconomics::MaxAffordableLevels(BigInteger(0), BigInteger(100), total), 1) << "a free step is one level";
+}
+}  // namespace
