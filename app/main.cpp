@@ -2,6 +2,7 @@
 // headless (virtual clock, no drawing) when asked. A window that cannot open is an error: a
 // player who asked for the game must not get a run that shows nothing.
 #include "CommandLine.h"
+#include "SaveCommands.h"
 #include "engine/core/Content.h"
 #include "engine/core/Culture.h"
 #include "engine/core/HeadlessRunner.h"
@@ -171,6 +172,7 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "simulate") return RunSimulateCommand(argc - 1, argv + 1);
+  if (IsSaveCommand(argc, argv)) return RunSaveCommand(argc, argv);
   std::string error;
   const auto parsed = CommandLine::Parse(argc, argv, error);
   if (!parsed) {

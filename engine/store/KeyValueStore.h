@@ -19,8 +19,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/store/KeyValueTable.h"
 
 namespace engine {
+
+using SaveEntries = std::vector<std::pair<std::string, KeyValueTable::Value>>;
 
 class KeyValueStore {
  public:
@@ -48,6 +54,13 @@ class KeyValueStore {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+
+  // Every key with its value.
+  virtual SaveEntries Entries() const = 0;
+  // Replaces every value with `entries` and commits. The file as it was is first copied to
+  // "<file>.before-restore-<time>", whose name comes back in `report`; when that copy cannot
+  // be made nothing is replaced and `report` says why (false).
+  virtual bool ReplaceAll(const SaveEntries& entries, std::string& report) = 0;
 
   // Commits pending writes if the oldest is at least kCommitIntervalSeconds old.
   // `realSeconds` is the caller's real-time clock (unscaled, monotonic).

@@ -41,6 +41,13 @@ class KeyValueTable {
   void VisitChanges(Visitor&& visit) const {
     for (const Node* node : changed_) visit(std::string_view(node->first), node->second.value);
   }
+  // Calls visit(key, value) for each live key.
+  template <typename Visitor>
+  void VisitAll(Visitor&& visit) const {
+    for (const auto& [key, entry] : entries_) {
+      if (!std::holds_alternative<std::monostate>(entry.value)) visit(std::string_view(key), entry.value);
+    }
+  }
   // Forgets the changes once they are in the file.
   void MarkCommitted();
 

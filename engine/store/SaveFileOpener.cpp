@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/DailyBackups.h"
 #include "engine/store/SqliteError.h"
+#include "engine/store/UtcStamp.h"
 #include "engine/time/WallClock.h"
 
 namespace engine {
@@ -17,15 +18,6 @@ namespace {
 fs::path WithSuffix(fs::path file, std::string_view suffix) {
   file += suffix;
   return file;
-}
-
-// The UTC moment as yyyymmddThhmmss, so that the names of broken files sort by age.
-std::string UtcStamp() {
-  const LocalDateTime utc = ToLocal(Clock().UtcMicros(), 0);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", utc.year, utc.month, utc.day,
-                utc.hour, utc.minute, utc.second);
-  return text;
 }
 
 // "<file>.broken-<stamp>", with a counter when a file broke twice within the same second.

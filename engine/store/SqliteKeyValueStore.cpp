@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SaveFileOpener.h"
+#include "engine/store/UtcStamp.h"
 
 namespace engine {
 
@@ -46,6 +47,48 @@ std::string SqliteKeyValueStore::GetString(std::string_view key,
 
 const std::string* SqliteKeyValueStore::FindString(std::string_view key) const {
   return FindAs<std::string>(key);
+}
+
+SaveEntries SqliteKeyValueStore::Entries() const {
+  SaveEntries entries;
+  table_.VisitAll([&entries](std::string_view key, const KeyValueTable::Value& value) {
+    entries.emplace_back(std::string(key), value);
+  });
+  return entries;
+}
+
+bool SqliteKeyValueStore::ReplaceAll(const SaveEntries& entries, std::string& report) {
+  if (database_) {
+    Commit();
+    // The copy is the way back, so without it nothing is replaced.
+    const std::string base = file_.string() + ".before-restore-" + UtcStamp();
+    std::filesystem::path kept = base;
+    std::error_code ignored;
+    for (int counter = 2; std::filesystem::exists(kept, ignored); ++counter) {
+      kept = base + "-" + std::to_string(counter);
+    }
+    try {
+      database_->BackUpTo(kept);
+    } catch (const std::exception& error) {
+      report = "the save as it was could not be kept (" + std::string(error.what()) + ")";
+      return false;
+    }
+    report = kept.string();
+  } else {
+    report = "nothing (the save lives in memory)";
+  }
+  table_.EraseAll();
+  for (const auto& [key, value] : entries) {
+    if (const int* number = std::get_if<int>(&value)) table_.SetInt(key, *number);
+    if (const float* real = std::get_if<float>(&value)) table_.SetFloat(key, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) table_.SetString(key, *text);
+  }
+  Commit();
+  if (!problem_.empty()) {
+    report = problem_ + "; the save as it was is kept as " + report;
+    return false;
+  }
+  return true;
 }
 
 void SqliteKeyValueStore::Tick(double realSeconds) {

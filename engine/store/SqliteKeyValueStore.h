@@ -40,6 +40,9 @@ class SqliteKeyValueStore final : public KeyValueStore {
   void DeleteKey(std::string_view key) override { table_.Erase(key); }
   void DeleteAll() override { table_.EraseAll(); }
 
+  SaveEntries Entries() const override;
+  bool ReplaceAll(const SaveEntries& entries, std::string& report) override;
+
   void Tick(double realSeconds) override;
   void Commit() override;
 
