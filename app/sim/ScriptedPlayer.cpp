@@ -8,6 +8,7 @@
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/idle/OfflineEarningController.h"
+#include "game/levels/DummyBallsSpawner.h"
 #include "game/levels/FireMecItem.h"
 #include "game/levels/Forge.h"
 #include "game/machine/LevelController.h"
@@ -100,10 +101,12 @@ void ScriptedPlayer::EarnStars(double realSeconds) {
 }
 
 void ScriptedPlayer::CollectGoldBalls(double realSeconds) {
-  BallsSpawner* spawner = BallsSpawner::instance;
-  if (!spawner || !spawner->parent) return;
+  // A dummy level's balls come from its own spawner; the plain one stands idle there.
+  engine::Transform* parent = BallsSpawner::instance ? BallsSpawner::instance->parent : nullptr;
+  if (!parent && DummyBallsSpawner::instance) parent = DummyBallsSpawner::instance->parent;
+  if (!parent) return;
   std::vector<BallBonus*> balls;
-  spawner->parent->gameObject().GetComponentsInChildren(balls);
+  parent->gameObject().GetComponentsInChildren(balls);
   std::unordered_map<BallBonus*, double> seen;
   for (BallBonus* ball : balls) {
     const auto before = goldSeenFor_.find(ball);

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/levels/DummyBallsSpawner.h"
 #include "game/balls/BallsSpeedSpawnController.h"
 #include "game/balls/HallDropParticlesSpawner.h"
 #include "game/balls/UIDropMoneySpawner.h"
@@ -85,7 +86,11 @@ void BallBonus::Click() {
   } else {
     PayCoins();
   }
-  if (BallsSpawner::instance) BallsSpawner::instance->EnqueueGold(gameObject());
+  if (dummy) {
+    if (DummyBallsSpawner::instance) DummyBallsSpawner::instance->EnqueueGold(gameObject());
+  } else if (BallsSpawner::instance) {
+    BallsSpawner::instance->EnqueueGold(gameObject());
+  }
   Vibrotap::Trigger(VibrotapKind::ImpactLight);
 }
 

@@ -1,5 +1,7 @@
 #include "game/navigation/LevelKinds.h"
 
+#include "game/navigation/DummyLevelKind.h"
+
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,7 @@ void RegisterAll() {
   if (done) return;
   done = true;
   // One line per kind: SomeLevelKind::Register();
+  DummyLevelKind::Register();
 }
 
 void Register(Level::LevelType type, LevelKind kind) { Kinds()[type] = std::move(kind); }

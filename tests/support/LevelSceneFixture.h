@@ -4,6 +4,7 @@
 #include "game/bonuses/DreamControler.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/levels/DummyBallsSpawner.h"
 #include "game/navigation/GameScenes.h"
 #include "support/WorldFixture.h"
 
@@ -15,7 +16,11 @@ class LevelSceneFixture : public WorldFixture {
   void StartLevel(int island = 1, int level = 1) {
     GameScenes::Register(*world, {.island = island, .level = level});
     world->LoadSceneNow(GameScenes::kLoadingScene);
-    for (int i = 0; i < 120 && !(BallsSpawner::instance && BallsSpawner::instance->started()); ++i) Frames(1);
+    auto ready = [] {
+      return (BallsSpawner::instance && BallsSpawner::instance->started()) ||
+             (DummyBallsSpawner::instance && DummyBallsSpawner::instance->started());
+    };
+    for (int i = 0; i < 120 && !ready(); ++i) Frames(1);
     // Tests play without a pointer: left alone, the machine would fall asleep after a while.
     if (DreamControler::instance && !letItDream) DreamControler::instance->seconds = 1e9f;
   }
