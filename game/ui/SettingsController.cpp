@@ -1,6 +1,7 @@
 #include "game/ui/SettingsController.h"
 
 #include "engine/core/World.h"
+#include "game/levels/ForgeController.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/economy/MoneyController.h"
@@ -147,5 +148,6 @@ engine::Routine SettingsController::HideHomeBar() {
 
 void SettingsController::Home() {
   if (TimeTicker::instance) TimeTicker::instance->UpdateDeltaTime();
+  ForgeController::currProgress = 0;  // the forge's cycle starts afresh after the map
   engine::SceneManager::LoadScene(GameScenes::kMapScene);
 }

@@ -130,8 +130,9 @@ TEST_P(DummyFlowTest, BallsFlowThroughEveryPartPastTheDummiesAndBricksReachTheBu
     Seconds(1);
     most = std::max(most, BallsInPlay());
   }
-  EXPECT_GT(DummyBallsSpawner::instance->released, 50);
-  EXPECT_GT(catches, 100);
+  const auto released = DummyBallsSpawner::instance->released;
+  EXPECT_GT(released, static_cast<int64_t>(48 / DummyBallsSpawner::instance->respawnDelay));
+  EXPECT_GT(catches, released);  // every ball meets a dummy or two on its way down
   EXPECT_LT(most, 60) << "balls pile up somewhere";
   // Bricks that ended at the building left a puff behind; the pools never ran dry for long.
   EXPECT_GT(DummyBrickParticleSpawner::instance->transform().childCount(), 1);
