@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ColorText.h"
 #include "engine/ui/Image.h"
@@ -51,6 +52,14 @@ void Find(Scene& scene, GameObject& at, const std::vector<std::string>& parts, s
   // decoration under every child a "*" stands for.
   if (!next && create && i + 1 == parts.size()) next = &scene.CreateObject(parts[i], &at.transform());
   if (next) Find(scene, *next, parts, i + 1, create, out);
+}
+
+// "screen": "landscape" or "portrait" keeps an entry to screens of that shape.
+bool ForThisScreen(const nlohmann::json& entry) {
+  const auto it = entry.find("screen");
+  if (it == entry.end() || !it->is_string()) return true;
+  const bool landscape = Screen::width() > Screen::height();
+  return *it == (landscape ? "landscape" : "portrait");
 }
 
 bool ReadVec2(const nlohmann::json& entry, const char* field, Vec2& out) {
@@ -154,7 +163,7 @@ int ApplyLayout(Scene& scene, GameObject& root, const nlohmann::json& entries, c
   int reached = 0;
   std::vector<GameObject*> found;
   for (const auto& entry : entries) {
-    if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) continue;
+    if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string() || !ForThisScreen(entry)) continue;
     const std::string pattern = entry["path"].get<std::string>();
     int first = 0, last = 0;
     const bool ranged = pattern.find("{n}") != std::string::npos;

@@ -5,6 +5,8 @@
 //   { "path": "TopBar/Money",            slash-separated names under the root
 //     "create": true,                    make the last object of the path if it is missing (decorations)
 //     "active": false,                   the object's starting state, as a scene file gives it
+//     "screen": "landscape",             only on screens of that shape ("portrait": the others),
+//                                        as the screen is when the layout is applied
 //     "range": [1, 4],                   with "{n}" in the path: one entry per n
 //     "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
 //     "size": [-40, 150], "offset": [0, -24],   sizeDelta and anchoredPosition, canvas units

@@ -63,8 +63,11 @@ Area Place(const nlohmann::json& entries, const std::string& path, Area canvas) 
       return {};
     }
     const auto& [e, step] = *found;
-    const auto [minX, minY] = Pair(e, "anchorMin", 0.5f, 0.5f);
-    const auto [maxX, maxY] = Pair(e, "anchorMax", 0.5f, 0.5f);
+    const auto [anchorStepX, anchorStepY] = Pair(e, "anchorStep", 0, 0);
+    const auto [baseMinX, baseMinY] = Pair(e, "anchorMin", 0.5f, 0.5f);
+    const auto [baseMaxX, baseMaxY] = Pair(e, "anchorMax", 0.5f, 0.5f);
+    const float minX = baseMinX + anchorStepX * static_cast<float>(step), minY = baseMinY + anchorStepY * static_cast<float>(step);
+    const float maxX = baseMaxX + anchorStepX * static_cast<float>(step), maxY = baseMaxY + anchorStepY * static_cast<float>(step);
     const auto [pivotX, pivotY] = Pair(e, "pivot", 0.5f, 0.5f);
     const auto [sizeX, sizeY] = Pair(e, "size", 100, 100);
     const auto [offX, offY] = Pair(e, "offset", 0, 0);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Modal.h"
 #include "engine/ui/RectTransform.h"
+#include "game/navigation/HudLayout.h"
 #include "support/LevelSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,14 @@ bool Overlap(Rect a, Rect b) {
 std::string Describe(Rect r) {
   return "(" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) + "x" +
          std::to_string(int(r.height)) + ")";
+}
+
+std::string PathOf(const engine::GameObject& object) {
+  std::string path = object.name();
+  for (const engine::Transform* t = object.transform().parent(); t && t->parent(); t = t->parent()) {
+    path = t->gameObject().name() + "/" + path;
+  }
+  return path;
 }
 
 bool UnderModal(const engine::GameObject& object) {
@@ -68,6 +77,34 @@ class PopupPlacementTest : public testing_support::LevelSceneFixture {
     return rect ? rect->screenRect() : Rect{};
   }
 };
+
+bool Within(const engine::GameObject& object, const engine::GameObject& root) {
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+    if (&t->gameObject() == &root) return true;
+  }
+  return false;
+}
+
+TEST_F(PopupPlacementTest, TheScreensButtonsKeepOutOfEachOthersWay) {
+  StartLevel();
+  // Shown as they are when offered, so that an offer never lands on another button.
+  for (const char* offer : {"AutoOffer", "FlyCoin"}) {
+    if (auto* object = world->activeScene().Find(offer)) object->SetActive(true);
+  }
+  for (const auto [width, height] : {std::pair{360, 640}, std::pair{540, 960}, std::pair{800, 600}, std::pair{1080, 1920}}) {
+    engine::Screen::Driver::SetSize(width, height, 1);
+    HudLayout::Apply(world->activeScene(), Canvas());  // the layout follows the screen's shape at the start
+    CentreOf(Canvas());
+    const auto buttons = HudButtons();
+    for (std::size_t a = 0; a < buttons.size(); ++a) {
+      for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+        if (Within(*buttons[a], *buttons[b]) || Within(*buttons[b], *buttons[a])) continue;
+        EXPECT_FALSE(Overlap(RectOf(*buttons[a]), RectOf(*buttons[b])))
+            << width << "x" << height << ": " << PathOf(*buttons[a]) << " and " << PathOf(*buttons[b]) << " overlap";
+      }
+    }
+  }
+}
 
 TEST_F(PopupPlacementTest, ClosingButtonsAreInsideTheirPanelsAndClearOfTheScreensButtons) {
   StartLevel();
