@@ -15,6 +15,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowedRunner.h"
+#include "engine/services/Clipboard.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
@@ -22,6 +23,7 @@
 #include "game/balls/FrozenTimeMeter.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
+#include "game/navigation/ContentValidation.h"
 #include "game/navigation/GameScenes.h"
 #include "game/services/ABTestingController.h"
 #include "game/services/TreckEventsController.h"
@@ -129,6 +131,10 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   world.LoadSceneNow(GameScenes::kLoadingScene);
   // A player at the window: the addresses the game opens go to the system's browser. Scripted
   // and screenshot runs have no player, and keep the recorder.
+  // The clipboard is the window system's whenever there is a window: the settings' save
+  // buttons are the player's way to carry a save.
+  engine::SystemClipboard clipboard;
+  engine::SetClipboard(&clipboard);
   engine::SystemUrlOpener urlOpener;
   engine::RecordingNotifications notifications;
   if (!script && !cl.screenshot) {
@@ -152,6 +158,7 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   world.Quit();
   engine::SetUrlOpener(nullptr);
   engine::SetNotifications(nullptr);
+  engine::SetClipboard(nullptr);
   int status = 0;
   if (cl.screenshot) {
     if (lastFrame.pixels.empty()) {
@@ -190,6 +197,11 @@ int main(int argc, char** argv) {
   }
   engine::log::SetVerbose(cl.verbose);
   if (cl.contentDir) engine::content::SetDirectory(*cl.contentDir);
+  // A mistake in the data files is named here, before anything is built from them.
+  if (const auto problems = ContentValidation::CheckFolder(engine::content::Directory()); !problems.empty()) {
+    for (const std::string& problem : problems) std::fprintf(stderr, "marbelon: %s\n", problem.c_str());
+    return 1;
+  }
   if (cl.decimalSeparator) engine::culture::SetDecimalSeparator(*cl.decimalSeparator);
   engine::Random::Seed(cl.seed);
   if (cl.remoteValues) ABTestingController::valuesFile = *cl.remoteValues;

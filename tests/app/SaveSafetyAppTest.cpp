@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/store/SaveLock.h"
@@ -76,4 +77,18 @@ TEST(SaveSafetyApp, AFullDiskKeepsTheSaveAndTheRunFailsSayingNothingWasSaved) {
   EXPECT_GE(Earned(after.output), Earned(first.output)) << first.output << after.output;
 }
 
+}  // namespace
+
+namespace {
+TEST(SaveSafetyApp, BrokenContentStopsTheGameBeforeAnythingIsBuilt) {
+  TempFolder folder;
+  const fs::path content = folder / "content";
+  fs::copy(fs::path(MARBELON_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
+  std::ofstream(content / "wallet.json") << R"({ "startMoneyCoins": 0, "startGems": 10 })";
+  const Result run = RunGame("--headless --seconds 1 --content " + content.string() + " --save " +
+                             (folder / "save.db").string());
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("wallet.json: /startMoneyCoins: expected"));
+  EXPECT_THAT(run.output, Not(HasSubstr("played")));
+}
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/navigation/screens/SettingsBuilder.h"
 
+#include "game/navigation/screens/SaveTransferBuilder.h"
+
 #include "engine/ui/Button.h"
 #include "game/navigation/screens/ScreenKit.h"
 
@@ -33,6 +35,7 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, SettingsController&
   Label(scene, home, "Question");
   Child(scene, home, "Yes").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.Home(); });
   Child(scene, home, "No").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.DisableHomeBar(); });
+  SaveTransferBuilder::Build(scene, panel);
 }
 
 }  // namespace SettingsBuilder

@@ -1,0 +1,15 @@
+#pragma once
+// ContentValidation: every data file of content/ checked before the game builds anything: each
+// JSON file must parse, and the values the game reads must have their type and a sensible
+// range (an amount as decimal text, a positive ball delay, a currency that exists). A missing
+// file is not a mistake here: its loader reports it and plays on built-in defaults.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ContentValidation {
+
+// One line per problem, each naming the file, the key path and what was expected.
+std::vector<std::string> CheckFolder(const std::filesystem::path& folder);
+
+}  // namespace ContentValidation
