@@ -1,5 +1,6 @@
 #include "game/navigation/DummyLevelKind.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -7,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/bonuses/BallBonus.h"
+#include "game/economy/CrossSceneData.h"
 #include "game/levels/BrickHall.h"
 #include "game/levels/DummyBall.h"
 #include "game/levels/DummyBallsSpawner.h"
@@ -18,6 +20,7 @@
 #include "game/machine/Level.h"
 #include "game/navigation/DummyFigureBuilder.h"
 #include "game/navigation/LevelKinds.h"
+#include "game/navigation/LevelScriptBuilder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -110,13 +113,34 @@ engine::GameObject& PuffTemplate(engine::Scene& scene, engine::Transform& parent
   return puff;
 }
 
-// Every level of the island is built; only those of this kind get the kind's drop points.
-void BrickHalls(engine::Scene& scene, const nlohmann::json& data) {
+// `data` is the session level's file: its parts get their drop points and their scripts.
+Level* SessionLevel(engine::Scene& scene) {
   std::vector<Level*> levels;
   for (engine::Transform* root : scene.roots()) root->gameObject().GetComponentsInChildren(levels, true);
-  const auto parts = data.value("parts", nlohmann::json::array());
+  const std::string name = "Level" + std::to_string(CrossSceneData::Current().lvl);
   for (Level* level : levels) {
-    if (level->levelType != Level::LevelType::Dummy || !level->partsTransform) continue;
+    if (level->gameObject().name() == name && level->partsTransform) return level;
+  }
+  return nullptr;
+}
+
+void Scripts(engine::Scene& scene, const nlohmann::json& data) {
+  Level* level = SessionLevel(scene);
+  if (!level) return;
+  const auto parts = data.value("parts", nlohmann::json::array());
+  const auto& built = level->partsTransform->children();
+  for (std::size_t i = 0; i < built.size() && i < parts.size(); ++i) {
+    if (!parts[i].is_object() || !parts[i].contains("script")) continue;
+    const std::string script = parts[i].value("script", std::string());
+    if (!LevelScriptBuilder::Build(scene, *built[i], script, parts[i].value("mirror", false))) {
+      engine::log::Error("part " + std::to_string(i + 1) + " names the script \"" + script + "\", which does not exist; it plays unstaged");
+    }
+  }
+}
+
+void BrickHalls(engine::Scene& scene, const nlohmann::json& data) {
+  const auto parts = data.value("parts", nlohmann::json::array());
+  if (Level* level = SessionLevel(scene)) {
     const auto& built = level->partsTransform->children();
     for (std::size_t i = 0; i < built.size() && i < parts.size(); ++i) {
       if (!parts[i].is_object() || !parts[i].value("bricks", false)) continue;
@@ -147,6 +171,7 @@ void Systems(engine::Scene& scene, const nlohmann::json& data) {
   auto& puffPool = scene.CreateObject("BrickPuffs");
   puffPool.AddComponent<DummyBrickParticleSpawner>().particle = &PuffTemplate(scene, puffPool.transform());
   BrickHalls(scene, data);
+  Scripts(scene, data);
 }
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "game/ui/SettingsController.h"
 
 #include "engine/core/World.h"
-#include "game/levels/ForgeController.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/economy/MoneyController.h"
+#include "game/levels/ForgeController.h"
 #include "game/machine/ProgressController.h"
 #include "game/idle/TimeTicker.h"
 #include "game/machine/UphgradeButtonsController.h"
