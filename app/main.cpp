@@ -27,6 +27,7 @@
 #include "game/navigation/GameScenes.h"
 #include "game/services/ABTestingController.h"
 #include "game/services/TreckEventsController.h"
+#include "report/ReportCommand.h"
 #include "sim/SimulateCommand.h"
 
 #include <unistd.h>
@@ -180,6 +181,7 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "simulate") return RunSimulateCommand(argc - 1, argv + 1);
   if (IsSaveCommand(argc, argv)) return RunSaveCommand(argc, argv);
+  if (argc > 1 && std::string_view(argv[1]) == "report") return RunReportCommand(argc - 1, argv + 1);
   std::string error;
   const auto parsed = CommandLine::Parse(argc, argv, error);
   if (!parsed) {

@@ -3,6 +3,7 @@
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/time/Time.h"
 #include "game/balls/BallsSpawner.h"
 #include "game/bonuses/BallBonus.h"
 #include "game/economy/MoneyController.h"
@@ -18,11 +19,58 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 
 namespace {
+// Whether the strip offers anything the player can pay for right now: a part to open with stars
+// or a level of an open part with money.
+bool CanBuy() {
+  auto* strip = UphgradeButtonsController::instance;
+  auto* wallet = MoneyController::instance;
+  if (!strip || !wallet) return false;
+  const BigInteger stars = StarsBarControlle::instance ? StarsBarControlle::instance->currStars : BigInteger(0);
+  for (int i = 0; i < strip->buttonsCount && i < static_cast<int>(strip->upgradeButtons.size()); ++i) {
+    const UpgradeButton& button = *strip->upgradeButtons[static_cast<std::size_t>(i)];
+    if (button.bought ? wallet->EnoughtMoney(button.currPrice) : stars >= button.openPrice.value()) return true;
+  }
+  return false;
+}
+
+// Follows the star count frame by frame, so stars that come and go between rows are counted.
+class StarFlow {
+ public:
+  void Frame(SimulationResult& result) {
+    if (!StarsBarControlle::instance) return;
+    const BigInteger& now = StarsBarControlle::instance->currStars;
+    if (seen_ && now != last_) {
+      if (now > last_) result.starsEarned += now - last_;
+      else result.starsSpent += last_ - now;
+    }
+    last_ = now;
+    seen_ = true;
+  }
+
+ private:
+  BigInteger last_;
+  bool seen_ = false;
+};
+
+// The longest unbroken stand-still: a popup or tutorial left open shows as one long stretch,
+// where many short waits (a star ball's claim) only add up.
+class FrozenStretch {
+ public:
+  void Frame(double realSeconds, SimulationResult& result) {
+    current_ = engine::Time::timeScale() > 0 ? 0 : current_ + realSeconds;
+    result.longestFrozenSeconds = std::max(result.longestFrozenSeconds, current_);
+  }
+
+ private:
+  double current_ = 0;
+};
+
 SimulationRow Snapshot(double time, const BigInteger& earnedBefore, double span) {
   SimulationRow row;
   row.time = time;
@@ -43,6 +91,7 @@ SimulationRow Snapshot(double time, const BigInteger& earnedBefore, double span)
   row.stars = StarsBarControlle::instance ? StarsBarControlle::instance->currStars.ToString() : "0";
   row.forgeLevel = Forge::instance ? Forge::instance->currLVL : 0;
   row.ballsInPlay = BallsSpawner::instance ? static_cast<int>(BallsSpawner::instance->activeBalls.size()) : 0;
+  row.canBuy = CanBuy();
   return row;
 }
 
@@ -60,7 +109,10 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
   {
     engine::World world;
     GameScenes::Register(world, {.island = options.island, .level = options.level});
-    engine::HeadlessRunner runner(world, {});
+    engine::HeadlessRunner runner(world, {.startUtcMicros = options.startUtcMicros});
+    MoneyController::ledger = &result.income;
+    StarFlow stars;
+    FrozenStretch stretch;
     world.LoadSceneNow(GameScenes::kLoadingScene);
     ScriptedPlayer player(options.player);
     const double frameSeconds = static_cast<double>(runner.frameMicros()) / 1e6;
@@ -74,6 +126,8 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
       result.frozen.Frame(frameSeconds);
       if (watch.progress && ++frames % 600 == 0) watch.progress(now);
       player.Tick(frameSeconds);
+      stars.Frame(result);
+      stretch.Frame(frameSeconds, result);
       if (result.secondPartOpenedAt < 0 && LevelController::instance && LevelController::instance->currLevel &&
           LevelController::instance->currLevel->partsOpen >= 2)
         result.secondPartOpenedAt = now;
@@ -88,7 +142,9 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     result.summary = Snapshot(now, BigInteger(0), now);
     if (ProgressController::instance) result.moneyRequired = ProgressController::instance->RequiredMoney().ToString();
+    result.endUtcMicros = runner.clock().UtcMicros();
     world.Quit();
+    MoneyController::ledger = nullptr;
   }
   engine::SetStore(nullptr);
   store->Commit();
@@ -148,7 +204,8 @@ namespace {
 nlohmann::json RowJson(const SimulationRow& r) {
   return {{"time", r.time},           {"money", r.money},   {"totalMoney", r.totalMoney},
           {"partsOpen", r.partsOpen}, {"partLevels", r.partLevels}, {"incomePerSecond", r.incomePerSecond},
-          {"stars", r.stars},         {"ballsInPlay", r.ballsInPlay}, {"forgeLevel", r.forgeLevel}};
+          {"stars", r.stars},         {"ballsInPlay", r.ballsInPlay}, {"forgeLevel", r.forgeLevel},
+          {"canBuy", r.canBuy}};
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 // is given, so the player's own save is never touched.
 #include "ScriptedPlayer.h"
 #include "game/balls/FrozenTimeMeter.h"
+#include "game/economy/IncomeLedger.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -21,6 +22,9 @@ struct SimulationOptions {
   std::optional<std::filesystem::path> saveFile;
   double rowEverySeconds = 60;
   unsigned long long seed = 20261223;
+  // The calendar moment the run starts at; the system's present when 0. Chained runs pass the
+  // previous run's end plus the time away, so time away is paid as the game pays it.
+  int64_t startUtcMicros = 0;
   std::function<bool()> stopRequested;  // asked after each frame: true ends the run early
 };
 
@@ -43,6 +47,7 @@ struct SimulationRow {
   std::string stars;
   int ballsInPlay = 0;
   int forgeLevel = 0;  // 0 when the level has no forge
+  bool canBuy = false;  // some part could be opened or levelled with what the player holds
 };
 
 struct SimulationResult {
@@ -54,6 +59,11 @@ struct SimulationResult {
   std::string moneyRequired;
   std::string saveProblem;  // why the last commit of a save file failed; empty when it did not
   FrozenTimeMeter frozen;   // how much of the run the game stood still, and why
+  double longestFrozenSeconds = 0;  // the longest unbroken stretch of it
+  IncomeLedger income;      // the run's money by source
+  BigInteger starsEarned;   // every rise of the star count, summed frame by frame
+  BigInteger starsSpent;
+  int64_t endUtcMicros = 0;  // the calendar moment the run ended at
 };
 
 SimulationResult RunSimulation(const SimulationOptions& options, const SimulationWatch& watch = {});

@@ -141,11 +141,16 @@ void ScriptedPlayer::CloseLevelComplete() {
   // and a star ball's popup stops the machine until its stars are claimed.
   RateUsController* rate = RateUsController::instance;
   if (rate && rate->rateUsMenu && rate->rateUsMenu->activeInHierarchy()) rate->Later();
-  // Back from time away (a dream): collect plainly once the close button is there.
+  // Back from time away (a dream): collect once the close button is there, plainly or through
+  // the reward, as the player style says.
   OfflineEarningController* offline = OfflineEarningController::instance;
   if (offline && offline->canCollect && offline->offlineMenu && offline->offlineMenu->activeInHierarchy() &&
       offline->exitButt && offline->exitButt->activeSelf()) {
-    offline->DisableOfflineBar();
+    if (options_.watchesRewards) {
+      offline->GetX2Coins();
+    } else {
+      offline->DisableOfflineBar();
+    }
   }
 }
 

@@ -14,7 +14,7 @@
 // tutorial asks for it, plays on past the level-complete popup, answers "later" to the rate-us
 // prompt and collects time away plainly. It puts out burning fire items at once and, when a
 // forge purchase costs at most a tenth of its money, buys the largest such one (1, 10 or 50
-// levels). It watches no rewarded offers. `starsPerMinute` hands the player extra
+// levels). It watches no rewarded offers unless `watchesRewards` says so. `starsPerMinute` hands the player extra
 // stars through the star wallet, as rewards from outside the level would.
 #include <unordered_map>
 
@@ -28,6 +28,7 @@ struct ScriptedPlayerOptions {
   double upgradeCooldownSeconds = 30;
   double goldReactionSeconds = 1.0;  // from a gold ball showing up to the tap on it
   bool away = false;
+  bool watchesRewards = false;  // takes the rewarded choice where a popup offers one (time away x3)
 };
 
 class ScriptedPlayer {

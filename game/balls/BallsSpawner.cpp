@@ -97,7 +97,7 @@ void BallsSpawner::PayCollector(const Hall& hall) {
   if (!strip || index < 0 || index >= static_cast<int>(strip->upgradeButtons.size())) return;
   payment_ = strip->upgradeButtons[static_cast<std::size_t>(index)]->GetRevenue();
   payment_ *= BoostsAndPrestigeController::GetMuls();
-  if (MoneyController::instance) MoneyController::instance->AddMoney(payment_);
+  if (MoneyController::instance) MoneyController::instance->AddMoney(payment_, MoneySource::Collectors);
   // What reaches the end of the machine also feeds the forge, which pays it again in its cycles.
   if (!hall.partActiveRequaired && ForgeController::instance) ForgeController::instance->AddOre(payment_);
   if (UIDropMoneySpawner::instance) {

@@ -105,7 +105,7 @@ void FlyCoinController::Collect() {
     RestartCycle();
     active = false;
     Show(popupMenu, false);
-    if (MoneyController::instance) MoneyController::instance->AddMoney(rev);
+    if (MoneyController::instance) MoneyController::instance->AddMoney(rev, MoneySource::FlyingCoin);
     EnableRevMenu(rev);
   };
   if (AdsController::instance) {

@@ -105,7 +105,7 @@ BigInteger BallBonus::CoinPayout() const {
 
 void BallBonus::PayCoins() {
   const BigInteger amount = CoinPayout();
-  if (MoneyController::instance) MoneyController::instance->AddMoney(amount);
+  if (MoneyController::instance) MoneyController::instance->AddMoney(amount, MoneySource::GoldBalls);
   if (UIDropMoneySpawner::instance) {
     UIDropMoneySpawner::instance->SpawnNew(StringFormats::FormatBigInt(amount, 3), true, transform().position());
   }

@@ -37,8 +37,9 @@ void MoneyController::Start() {
   SetMoneyText();
 }
 
-void MoneyController::AddMoney(const BigInteger& amount) {
+void MoneyController::AddMoney(const BigInteger& amount, MoneySource source) {
   if (DreamControler::IsDreaming()) return;
+  if (ledger) ledger->Add(source, amount);
   money += amount;
   totalMoney += amount;
   SaveTotalMoney();

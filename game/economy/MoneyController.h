@@ -11,12 +11,15 @@
 #include "game/economy/BigInt.h"
 #include "game/economy/BigInteger.h"
 #include "game/economy/CurrencySettings.h"
+#include "game/economy/IncomeLedger.h"
 
 #include <string>
 
 class MoneyController : public engine::Behaviour<MoneyController> {
  public:
   static inline MoneyController* instance = nullptr;
+  // Told of every payment when a tool installs one; the game runs without.
+  static inline IncomeLedger* ledger = nullptr;
 
   BigInt startMoney;
   engine::Text* moneyText = nullptr;
@@ -29,7 +32,7 @@ class MoneyController : public engine::Behaviour<MoneyController> {
   void Start() override;
   void OnDestroy() override;
 
-  void AddMoney(const BigInteger& amount);
+  void AddMoney(const BigInteger& amount, MoneySource source = MoneySource::Other);
   void WithdrawMoney(const BigInteger& amount);
   bool EnoughtMoney(const BigInteger& amount) const { return money >= amount; }
   void SetMoneyText();

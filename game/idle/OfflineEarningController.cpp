@@ -133,7 +133,7 @@ void OfflineEarningController::GetX2Coins() {
 void OfflineEarningController::Collect(const BigInteger& amount) {
   canCollect = false;
   updating = false;
-  if (MoneyController::instance) MoneyController::instance->AddMoney(amount);
+  if (MoneyController::instance) MoneyController::instance->AddMoney(amount, MoneySource::Offline);
   if (UIDropMoneySpawner::instance) UIDropMoneySpawner::instance->SpawnNew(StringFormats::FormatBigInt(amount, 3), true);
   StartCoroutine(Hide());
 }

@@ -95,9 +95,9 @@ engine::Routine OnlineRevenueController::Pay(BigInteger value, float firstWait) 
     // the factor read here holds for the routine's life.
     const int prestige = PrestigeController::CurrentIncome();
     if (prestige == 1) {
-      MoneyController::instance->AddMoney(value);
+      MoneyController::instance->AddMoney(value, MoneySource::Online);
     } else {
-      MoneyController::instance->AddMoney(value * prestige);
+      MoneyController::instance->AddMoney(value * prestige, MoneySource::Online);
     }
   }
 }

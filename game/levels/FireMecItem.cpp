@@ -131,6 +131,6 @@ void FireMecItem::Pay() {
   UpgradeButton* last = buttons ? buttons->GetLastOpen() : nullptr;
   if (!last) return;
   const BigInteger amount = last->GetRevenue() * kRevenueTimes;
-  if (MoneyController::instance) MoneyController::instance->AddMoney(amount);
+  if (MoneyController::instance) MoneyController::instance->AddMoney(amount, MoneySource::Forge);
   if (UIDropMoneySpawner::instance) UIDropMoneySpawner::instance->SpawnNew(StringFormats::FormatBigInt(amount, 3), true);
 }

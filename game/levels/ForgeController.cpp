@@ -63,7 +63,7 @@ void ForgeController::PayOut() {
   BigInteger amount = std::min(currCapacity, CycleCapacity());
   currCapacity -= amount;
   if (amount.Sign() > 0) {
-    if (MoneyController::instance) MoneyController::instance->AddMoney(amount);
+    if (MoneyController::instance) MoneyController::instance->AddMoney(amount, MoneySource::Forge);
     if (UIDropMoneySpawner::instance) UIDropMoneySpawner::instance->SpawnNew(StringFormats::FormatBigInt(amount, 3), false);
   }
   Save();

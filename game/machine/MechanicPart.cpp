@@ -24,7 +24,7 @@ void MechanicPart::GetRev() {
   auto* strip = UphgradeButtonsController::instance;
   if (!strip || partIndex_ < 0 || partIndex_ >= static_cast<int>(strip->upgradeButtons.size())) return;
   const BigInteger amount = strip->upgradeButtons[static_cast<std::size_t>(partIndex_)]->GetRevenue();
-  if (MoneyController::instance) MoneyController::instance->AddMoney(amount);
+  if (MoneyController::instance) MoneyController::instance->AddMoney(amount, MoneySource::Collectors);
   if (UIDropMoneySpawner::instance) UIDropMoneySpawner::instance->SpawnNew(StringFormats::FormatBigInt(amount, 3), false);
   if (collectParticle) collectParticle->Play();
 }

@@ -24,7 +24,7 @@ void ShopGoods::PurchaseMoney() {
     return;
   }
   if (TreckEventsController::instance) TreckEventsController::instance->TreckItem_Purchase("passive", "gems", "25");
-  if (MoneyController::instance) MoneyController::instance->AddMoney(moneyVal);
+  if (MoneyController::instance) MoneyController::instance->AddMoney(moneyVal, MoneySource::Shop);
   gems->WithdrawGems(BigInteger(kGemsPrice));
   if (ShopController::instance) ShopController::instance->DisableMenu();
   if (FlyCoinController::instance) FlyCoinController::instance->EnableRevMenu(moneyVal);
