@@ -20,12 +20,12 @@ float Tween::Eased(float t) const {
 }
 
 std::vector<AnimationClip> AnimationClip::PopupShowAndHide(float seconds) {
-  AnimationClip show{"show", seconds, false, {}};
-  show.tweens.push_back({Tween::Property::Scale, {0.8f, 0.8f, 1}, {1, 1, 1}, 1, 1, Tween::Ease::BackOut});
-  show.tweens.push_back({Tween::Property::Alpha, {}, {}, 0, 1, Tween::Ease::Linear});
-  AnimationClip hide{"hide", seconds, false, {}};
-  hide.tweens.push_back({Tween::Property::Scale, {1, 1, 1}, {0.8f, 0.8f, 1}, 1, 1, Tween::Ease::SmoothStep});
-  hide.tweens.push_back({Tween::Property::Alpha, {}, {}, 1, 0, Tween::Ease::Linear});
+  AnimationClip show{"show", seconds, false, {}, {}};
+  show.tweens.push_back({Tween::Property::Scale, {0.8f, 0.8f, 1}, {1, 1, 1}, 1, 1, Tween::Ease::BackOut, {}});
+  show.tweens.push_back({Tween::Property::Alpha, {}, {}, 0, 1, Tween::Ease::Linear, {}});
+  AnimationClip hide{"hide", seconds, false, {}, {}};
+  hide.tweens.push_back({Tween::Property::Scale, {1, 1, 1}, {0.8f, 0.8f, 1}, 1, 1, Tween::Ease::SmoothStep, {}});
+  hide.tweens.push_back({Tween::Property::Alpha, {}, {}, 1, 0, Tween::Ease::Linear, {}});
   return {show, hide};
 }
 

@@ -40,10 +40,14 @@ bool ParseFloatFallback(std::string_view text, T& out) {
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
 #if !defined(__cpp_lib_to_chars)
-  if constexpr (std::is_floating_point_v<T>) return detail::ParseFloatFallback(text, out);
+  if constexpr (std::is_floating_point_v<T>) {
+    return detail::ParseFloatFallback(text, out);
+  } else
 #endif
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+  {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+  }
 }
 
 }  // namespace engine

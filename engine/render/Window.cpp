@@ -58,6 +58,29 @@ struct Window::Impl {
   }
 };
 
+namespace {
+#ifdef MARBELON_GLES_ONLY
+constexpr const char* kContextName = "OpenGL ES 3.0";
+constexpr int kLeastVersion = 30;
+
+void RequestContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+}
+#else
+constexpr const char* kContextName = "OpenGL 3.3 core";
+constexpr int kLeastVersion = 33;
+
+void RequestContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+}
+#endif
+}  // namespace
+
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
 
@@ -70,10 +93,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  RequestContext();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
@@ -106,11 +126,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   }
   impl->context = SDL_GL_CreateContext(impl->window);
   if (!impl->context) {
-    error = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
+    error = std::string("cannot get an ") + kContextName + " context: " + SDL_GetError();
     return nullptr;
   }
-  if (epoxy_gl_version() < 33) {
-    error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version()) + ", 33 is needed";
+  if (gl::Version() < kLeastVersion) {
+    error = std::string("the graphics driver offers version ") + std::to_string(gl::Version()) + ", " +
+            kContextName + " is needed";
     return nullptr;
   }
   impl->vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
@@ -181,7 +202,9 @@ ImageRgba Window::ReadPixels() const {
   image.height = drawableHeight();
   const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
   std::vector<uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(image.height));
-  glReadBuffer(GL_BACK);
+#ifndef MARBELON_GLES_ONLY
+  glReadBuffer(GL_BACK);  // WebGL reads the drawing buffer without being told
+#endif
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   image.pixels.resize(bottomUp.size());

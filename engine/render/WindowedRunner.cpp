@@ -11,6 +11,10 @@
 #include <thread>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 int64_t NowMicros() {
@@ -26,54 +30,67 @@ WindowedRunner::WindowedRunner(World& world, Window& window, Renderer& renderer,
 }
 
 void WindowedRunner::Run(double seconds, const std::function<void()>& beforePresent) {
-  const int64_t limit = seconds > 0 ? static_cast<int64_t>(seconds * 1e6) : INT64_MAX;
+  limitMicros_ = seconds > 0 ? static_cast<int64_t>(seconds * 1e6) : INT64_MAX;
+  beforePresent_ = beforePresent;
+  start_ = last_ = deadline_ = NowMicros();
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: a frame per animation frame, at the display's rate. This call
+  // does not return; the caller's objects stay alive for the page's lifetime.
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        if (!static_cast<WindowedRunner*>(self)->Step()) emscripten_cancel_main_loop();
+      },
+      this, 0, 1);
+#else
   const int64_t frameBudget = 1'000'000 / std::max(1, options_.maxFramesPerSecond);
-  std::vector<InputEvent> events;
-  InputSystem& input = world_.GetModule<InputSystem>();
-  const int64_t start = NowMicros();
-  int64_t last = start;
-  int64_t deadline = start;
-  bool paused = false;
-  while (!world_.quitRequested() && elapsedMicros_ < limit) {
-    const int64_t now = NowMicros();
-    events.clear();
-    window_.PollEvents(events, now - start);
-    if (options_.script) options_.script->TakeDue(now - start, Screen::height(), events);
-    input.BeginFrame(now - start);
-    for (const InputEvent& e : events) {
-      switch (e.type) {
-        case InputEventType::Quit: world_.RequestQuit(); break;
-        case InputEventType::FocusGained: world_.SetFocused(true); break;
-        case InputEventType::FocusLost: world_.SetFocused(false); break;
-        case InputEventType::Minimized:
-          if (!paused) world_.SetPaused(paused = true);
-          break;
-        case InputEventType::Restored:
-          if (paused) world_.SetPaused(paused = false);
-          break;
-        default: break;
-      }
-      input.Process(e);
-    }
-    if (world_.quitRequested()) break;
-    // The last frame of a timed run is cut to end exactly at the limit.
-    const int64_t delta = std::min({std::max<int64_t>(now - last, 1), options_.maxFrameMicros, limit - elapsedMicros_});
-    last = now;
-    world_.Frame(delta);
-    elapsedMicros_ += delta;
-    ++framesRun_;
-    if (beforePresent) beforePresent();
-    window_.Present();
+  while (Step()) {
     // The cap holds with or without the display's refresh (which may be faster than the cap):
     // frames start on a steady beat, and a beat missed is not made up with a burst.
-    deadline += frameBudget;
+    deadline_ += frameBudget;
     const int64_t after = NowMicros();
-    if (after < deadline) {
-      std::this_thread::sleep_for(std::chrono::microseconds(deadline - after));
-    } else if (after > deadline + frameBudget) {
-      deadline = after;
+    if (after < deadline_) {
+      std::this_thread::sleep_for(std::chrono::microseconds(deadline_ - after));
+    } else if (after > deadline_ + frameBudget) {
+      deadline_ = after;
     }
   }
+#endif
+}
+
+bool WindowedRunner::Step() {
+  if (world_.quitRequested() || elapsedMicros_ >= limitMicros_) return false;
+  const int64_t now = NowMicros();
+  events_.clear();
+  window_.PollEvents(events_, now - start_);
+  if (options_.script) options_.script->TakeDue(now - start_, Screen::height(), events_);
+  InputSystem& input = world_.GetModule<InputSystem>();
+  input.BeginFrame(now - start_);
+  for (const InputEvent& e : events_) {
+    switch (e.type) {
+      case InputEventType::Quit: world_.RequestQuit(); break;
+      case InputEventType::FocusGained: world_.SetFocused(true); break;
+      case InputEventType::FocusLost: world_.SetFocused(false); break;
+      case InputEventType::Minimized:
+        if (!paused_) world_.SetPaused(paused_ = true);
+        break;
+      case InputEventType::Restored:
+        if (paused_) world_.SetPaused(paused_ = false);
+        break;
+      default: break;
+    }
+    input.Process(e);
+  }
+  if (world_.quitRequested()) return false;
+  // The last frame of a timed run is cut to end exactly at the limit.
+  const int64_t delta =
+      std::min({std::max<int64_t>(now - last_, 1), options_.maxFrameMicros, limitMicros_ - elapsedMicros_});
+  last_ = now;
+  world_.Frame(delta);
+  elapsedMicros_ += delta;
+  ++framesRun_;
+  if (beforePresent_) beforePresent_();
+  window_.Present();
+  return true;
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -34,7 +35,8 @@ class WindowedRunner {
 
   // Runs until `seconds` of real time have passed (0: until the window closes or the game asks
   // to quit). `beforePresent`, when given, runs after each frame is drawn and before it is
-  // shown, while its pixels can still be read from the window.
+  // shown, while its pixels can still be read from the window. In the browser the page's
+  // animation frames drive the loop and Run does not return.
   void Run(double seconds, const std::function<void()>& beforePresent = {});
 
   int64_t framesRun() const { return framesRun_; }
@@ -45,8 +47,16 @@ class WindowedRunner {
   Window& window_;
   Renderer& renderer_;
   Options options_;
+  // One frame: events, the world's frame, the picture. False once the run is over.
+  bool Step();
+
   int64_t framesRun_ = 0;
   int64_t elapsedMicros_ = 0;
+  int64_t limitMicros_ = 0;
+  int64_t start_ = 0, last_ = 0, deadline_ = 0;
+  bool paused_ = false;
+  std::vector<InputEvent> events_;
+  std::function<void()> beforePresent_;
 };
 
 }  // namespace engine

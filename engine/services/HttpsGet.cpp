@@ -1,5 +1,7 @@
 #include "engine/services/HttpsGet.h"
 
+// The browser build asks the page's fetch instead (HttpsGetBrowser.cpp).
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
 
 #include <mutex>
@@ -78,3 +80,5 @@ HttpsGet::HttpsGet(std::string url, HttpsOptions options) : state_(std::make_sha
 HttpsGet::~HttpsGet() = default;
 
 }  // namespace engine
+
+#endif

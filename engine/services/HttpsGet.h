@@ -43,6 +43,7 @@ class HttpsGet {
     HttpsAnswer answer;
     std::atomic<bool> finished{false};
   };
+  struct Request;  // the browser's request in flight
   std::shared_ptr<State> state_;
 };
 

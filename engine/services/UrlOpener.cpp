@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -18,6 +21,16 @@ RecordingUrlOpener& DefaultOpener() {
 UrlOpener* installed = nullptr;
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// A new tab, without a handle back to the game's page.
+EM_JS(void, OpenInNewTab, (const char* address), { window.open(UTF8ToString(address), '_blank', 'noopener'); });
+
+bool SystemUrlOpener::Open(std::string_view url) {
+  const std::string address(url);
+  OpenInNewTab(address.c_str());
+  return true;
+}
+#else
 bool SystemUrlOpener::Open(std::string_view url) {
   // The opener is not waited for: the ones that have finished since are reaped here, so none
   // lingers for long, and nothing else of the process's signal handling changes.
@@ -34,6 +47,7 @@ bool SystemUrlOpener::Open(std::string_view url) {
   started.push_back(pid);
   return true;
 }
+#endif
 
 bool RecordingUrlOpener::Open(std::string_view url) {
   log::Info("open " + std::string(url));

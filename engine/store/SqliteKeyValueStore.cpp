@@ -1,5 +1,7 @@
 #include "engine/store/SqliteKeyValueStore.h"
 
+#include "engine/store/BrowserPersistence.h"
+
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -120,6 +122,7 @@ void SqliteKeyValueStore::Commit() {
   }
   problem_.clear();
   table_.MarkCommitted();
+  if (database_) PersistSaveFiles();
 }
 
 // The file held what the table was loaded from, and this process holds the save, so the pending

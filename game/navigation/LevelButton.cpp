@@ -82,14 +82,14 @@ void LevelButton::TriggerPopup() {
   popupObj->SetActive(true);
 }
 
-void LevelButton::Play() { Start(false); }
+void LevelButton::Play() { Begin(false); }
 
 void LevelButton::Replay() {
   engine::Store().SetInt(key + "finished", 0);
-  Start(true);
+  Begin(true);
 }
 
-void LevelButton::Start(bool replay) {
+void LevelButton::Begin(bool replay) {
   if (state != State::open) return;
   auto& store = engine::Store();
   store.SetInt("onelevelfinished", 1);

@@ -53,6 +53,6 @@ class LevelButton : public engine::Behaviour<LevelButton> {
   static std::string Caption(int lvl, bool chinese);
 
  private:
-  void Start(bool replay);
+  void Begin(bool replay);
   engine::Routine Hide();
 };

@@ -24,7 +24,7 @@ GLuint Compile(GLenum stage, const char* source, std::string& error) {
 }  // namespace
 
 const char* VersionHeader() {
-  if (!epoxy_is_desktop_gl()) return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+  if (!gl::IsDesktop()) return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
   return "#version 330 core\n";
 }
 

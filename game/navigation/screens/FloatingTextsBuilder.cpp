@@ -18,9 +18,9 @@ void Build(engine::Scene& scene, engine::GameObject& canvas) {
   auto& drop = text.AddComponent<DropMoney>();
   // Its clip floats it up over its whole life and fades it out towards the end.
   auto& anims = text.AddComponent<engine::Animator>();
-  engine::AnimationClip rise{"rise", drop.lifeTime, false, {}};
-  rise.tweens.push_back({engine::Tween::Property::Position, {0, 0, 0}, {0, 160, 0}, 1, 1, engine::Tween::Ease::SmoothStep});
-  rise.tweens.push_back({engine::Tween::Property::Alpha, {}, {}, 1.6f, 0, engine::Tween::Ease::Linear});
+  engine::AnimationClip rise{"rise", drop.lifeTime, false, {}, {}};
+  rise.tweens.push_back({engine::Tween::Property::Position, {0, 0, 0}, {0, 160, 0}, 1, 1, engine::Tween::Ease::SmoothStep, {}});
+  rise.tweens.push_back({engine::Tween::Property::Alpha, {}, {}, 1.6f, 0, engine::Tween::Ease::Linear, {}});
   anims.clips = {rise};
   anims.entryState = "rise";
   Picture(scene, text, "Backdrop", "drop_money_glow");

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The browser build's page test: headless Chromium from Debian, driven by playwright-core from
+# npm (which never downloads a browser here), on what ./web.sh left in build-web/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/setup.sh
+MARBELON_PACKAGES=(chromium nodejs npm python3)
+marbelon_install_packages
+(cd web/test && npm ci --no-audit --no-fund --loglevel=error)
+node web/test/page_test.js build-web
+# The simulator under node beside the native one: the same half hour of play.
+echo "== simulator speed, native and under node"
+./build/app/marbelon simulate --minutes 30 --row-seconds 1800 | grep "wall time"
+(cd build-web && MARBELON_CONTENT=../content node marbelon-node.js simulate --minutes 30 --row-seconds 1800 2>/dev/null |
+  grep "wall time")
