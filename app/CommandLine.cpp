@@ -33,7 +33,8 @@ const char* CommandLine::Usage() {
          "  --seed N            seed of the game's random source\n"
          "  --decimal-mark C    '.' or ',': the number culture (default: from the system locale)\n"
          "  --verbose           print informational log lines too\n"
-         "  --version           print the version and quit\n";
+         "  --version           print the version and quit\n"
+         "  --developer         the level screen gets the developer menu (testing controls)\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -60,6 +61,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       cl.version = true;
     } else if (arg == "--verbose") {
       cl.verbose = true;
+    } else if (arg == "--developer") {
+      cl.developer = true;
     } else if (arg == "--seconds") {
       if (!number(cl.seconds, 0.0, kMaxSeconds)) return std::nullopt;
     } else if (arg == "--fps") {

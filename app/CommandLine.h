@@ -23,6 +23,7 @@ struct CommandLine {
   bool levelChosen = false;  // --island or --level: straight into that level, past the map
   std::optional<std::filesystem::path> remoteValues;  // stands in for the remote configuration
   bool verbose = false;
+  bool developer = false;  // the level screen's developer menu
 
   // Parses argv; on a malformed command line returns nothing and fills `error`.
   static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

@@ -222,7 +222,10 @@ int main(int argc, char** argv) {
   {
     engine::World world;
     // Nobody can answer the consent screen or tap the map in a headless run.
-    GameScenes::Register(world, {.island = cl.island, .level = cl.level, .direct = cl.headless || cl.levelChosen});
+    GameScenes::Register(world, {.island = cl.island,
+                                  .level = cl.level,
+                                  .direct = cl.headless || cl.levelChosen,
+                                  .developer = cl.developer});
     status = cl.headless ? RunHeadless(world, cl) : RunWindowed(world, cl);
   }
   engine::SetStore(nullptr);

@@ -7,6 +7,7 @@
 #include "game/navigation/LevelSceneBuilder.h"
 #include "game/navigation/LoadingSceneBuilder.h"
 #include "game/navigation/MapSceneBuilder.h"
+#include "game/navigation/screens/DeveloperMenuBuilder.h"
 #include "game/services/ABTestingController.h"
 #include "game/services/AdsController.h"
 #include "game/services/OldVersionChecker.h"
@@ -39,7 +40,10 @@ void Register(engine::World& world, const Launch& launch) {
     start.level = launch.level;
     start.restart = launch.restart;
   });
-  world.RegisterScene(kLevelScene, "GAME", [](engine::Scene& scene) { LevelSceneBuilder::Build(scene); });
+  world.RegisterScene(kLevelScene, "GAME", [developer = launch.developer](engine::Scene& scene) {
+    LevelSceneBuilder::Build(scene);
+    if (developer) DeveloperMenuBuilder::Build(scene);
+  });
   world.RegisterScene(kMapScene, "Map", [](engine::Scene& scene) { MapSceneBuilder::Build(scene); });
 }
 

@@ -14,6 +14,8 @@ struct Launch {
   bool restart = false;
   // Straight into the level, past loading, consent and the map (tools, tests, headless runs).
   bool direct = true;
+  // The developer menu on the level screen: testing controls a player must never come across.
+  bool developer = false;
 };
 
 // Registers every scene; loading scene 0 then starts the game: the loading screen and the map,

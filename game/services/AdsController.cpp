@@ -1,6 +1,7 @@
 #include "game/services/AdsController.h"
 
 #include "engine/core/KeptInstance.h"
+#include "engine/core/Log.h"
 #include "game/services/RewardOwnerGuard.h"
 
 void AdsController::Awake() { engine::KeepOnlyInstance(instance, *this); }
@@ -31,4 +32,9 @@ void AdsController::OwnerGone(const engine::GameObject& owner) {
 
 void RewardOwnerGuard::OnDestroy() {
   if (AdsController::instance) AdsController::instance->OwnerGone(gameObject());
+}
+
+void AdsController::CMRV() {
+  ++cmrvRequests;
+  engine::log::Info("ads: rewarded request from the developer menu (no placement, no reward)");
 }

@@ -27,6 +27,10 @@ class AdsController : public engine::Behaviour<AdsController> {
   // `placement` names the request site; it is accepted for the reward sites' sake and not used.
   // `owner` is the component whose objects the action touches.
   void ShowRewsrded(std::function<void()> action, std::string_view placement, engine::Component* owner = nullptr);
+  // The developer menu's rewarded request: no placement, no reward, nothing kept. With no ad
+  // service on the desktop it is only counted and logged.
+  void CMRV();
+  int cmrvRequests = 0;
   // Runs the kept reward again, if its owner is still there.
   void AnswerAgain();
   void OwnerGone(const engine::GameObject& owner);
