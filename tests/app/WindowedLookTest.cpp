@@ -178,4 +178,50 @@ TEST(WindowedLookTest, LevelOneShowsTheMachineBetweenTheTopBarAndTheStrip) {
   }
 }
 
+// A popup at the smallest portrait size and on a landscape screen (4:3, inside the private
+// display): the screen behind it is
+// dimmed. The pictures (plain and with the part's upgrade popup open) are kept beside level1.png.
+TEST(WindowedLookTest, APopupLiesOverADimmedScreenAtEveryShape) {
+  const std::string xvfb = FindXvfb();
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the window cannot be tested here";
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Start(xvfb)) << "Xvfb did not start";
+  const fs::path artifacts = fs::path(MARBELON_TEST_BINARY_DIR) / "artifacts";
+  fs::create_directories(artifacts);
+  struct Shape {
+    const char* size;
+    int tapX, tapY;  // the first part's button in the strip, window pixels from the top-left
+  };
+  for (const Shape shape : {Shape{"360x640", 53, 545}, Shape{"700x525", 60, 400}}) {
+    SCOPED_TRACE(shape.size);
+    Picture plain, popup;
+    for (const bool open : {false, true}) {
+      const fs::path shot = artifacts / ((open ? "upgrade_popup_" : "level1_") + std::string(shape.size) + ".png");
+      const fs::path save = fs::temp_directory_path() / ("marbelon_look_" + std::to_string(::getpid()) + ".db");
+      const fs::path script = fs::temp_directory_path() / ("marbelon_look_" + std::to_string(::getpid()) + ".txt");
+      std::ofstream(script) << (open ? "1.0 " + std::to_string(shape.tapX) + " " + std::to_string(shape.tapY) + " down\n1.1 " +
+                                           std::to_string(shape.tapX) + " " + std::to_string(shape.tapY) + " up\n"
+                                     : std::string());
+      fs::remove(shot);
+      const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " +
+                                  std::string(MARBELON_APP_PATH) + " --island 1 --level 1 --seconds 2.5 --window " +
+                                  shape.size + " --script " + script.string() + " --screenshot " + shot.string() +
+                                  " --save " + save.string() + " > /dev/null 2>&1";
+      const int status = std::system(command.c_str());
+      for (const char* suffix : {"", "-wal", "-shm", ".bak"}) fs::remove(save.string() + suffix);
+      fs::remove(script);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      ASSERT_TRUE(ReadPng(shot, open ? popup : plain)) << "not a readable PNG: " << shot;
+    }
+    // The top-left corner (the level-left arrow's column) shows through the backdrop darker.
+    auto brightness = [](const Picture& pic) {
+      long sum = 0;
+      for (int y = pic.height / 6; y < pic.height / 4; ++y)
+        for (int x = 0; x < pic.width / 10; ++x) sum += pic.at(x, y)[0] + pic.at(x, y)[1] + pic.at(x, y)[2];
+      return sum;
+    };
+    EXPECT_LT(brightness(popup), brightness(plain) * 3 / 4) << "the screen behind the popup is not dimmed";
+  }
+}
+
 }  // namespace

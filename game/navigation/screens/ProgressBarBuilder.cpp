@@ -4,6 +4,7 @@
 #include "engine/ui/Modal.h"
 #include "game/machine/ProgressController.h"
 #include "game/navigation/screens/ScreenKit.h"
+#include "game/ui/BurstOnShow.h"
 
 #include <string>
 
@@ -19,6 +20,8 @@ void LevelComplete(engine::Scene& scene, engine::GameObject& canvas, ProgressCon
   progress.gearsObj = &Child(scene, popup, "Gears");
   progress.firstBar = &Child(scene, popup, "FirstTime");
   progress.otherBar = &Child(scene, popup, "Again");
+  auto& rain = CoinRain(scene, Child(scene, popup, "Burst"), "Coins", 70);
+  rain.gameObject().AddComponent<BurstOnShow>().particles = &rain;  // a cheer as it opens
   // Closing it lets the machine go on earning and the popups queued behind it show.
   Child(scene, popup, "Continue").AddComponent<engine::Button>().onClick.Subscribe([&popup] { popup.SetActive(false); });
 }
