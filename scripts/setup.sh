@@ -7,7 +7,7 @@ MARBELON_PACKAGES=(
   libsdl2-dev libepoxy-dev zlib1g-dev libbullet-dev libcurl4-openssl-dev openssl libfreetype-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
-  clang
+  clang libclang-rt-14-dev
 )
 
 marbelon_install_packages() {

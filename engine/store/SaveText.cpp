@@ -102,7 +102,8 @@ nlohmann::json ToJson(const KeyValueTable::Value& value) {
 
 bool FromJson(const nlohmann::json& json, KeyValueTable::Value& value) {
   if (!json.is_object() || json.size() != 1) return false;
-  const auto& [type, stored] = *json.items().begin();
+  const std::string& type = json.begin().key();
+  const nlohmann::json& stored = json.begin().value();
   if (type == "int" && stored.is_number_integer()) {
     const auto number = stored.get<std::int64_t>();
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;

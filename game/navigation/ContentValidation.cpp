@@ -55,18 +55,25 @@ const std::vector<FileRules>& AllRules() {
   return all;
 }
 
-std::vector<std::string> CheckFile(const fs::path& file, const std::string& relative) {
-  std::ifstream in(file);
-  const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-  if (data.is_discarded()) return {file.string() + ": not valid JSON"};
+std::vector<std::string> Check(const nlohmann::json& data, const std::string& relative, const std::string& name) {
+  if (data.is_discarded()) return {name + ": not valid JSON"};
   std::vector<std::string> errors;
   for (const FileRules& entry : AllRules()) {
     if (fnmatch(entry.pattern, relative.c_str(), FNM_PATHNAME) != 0) continue;
-    for (std::string& error : engine::CheckJson(data, entry.rules, file.string())) errors.push_back(std::move(error));
+    for (std::string& error : engine::CheckJson(data, entry.rules, name)) errors.push_back(std::move(error));
   }
   return errors;
 }
+
+std::vector<std::string> CheckFile(const fs::path& file, const std::string& relative) {
+  std::ifstream in(file);
+  return Check(nlohmann::json::parse(in, nullptr, false), relative, file.string());
+}
 }  // namespace
+
+std::vector<std::string> CheckText(std::string_view text, const std::string& relativePath) {
+  return Check(nlohmann::json::parse(text, nullptr, false), relativePath, relativePath);
+}
 
 std::vector<std::string> CheckFolder(const fs::path& folder) {
   std::vector<std::string> errors;

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const nlohmann::json entries = nlohmann::json::parse(data, data + size, nullptr, false);
   if (entries.is_discarded()) return 0;
   engine::World world;
-  engine::Scene& scene = world.CreateScene("fuzz");
+  engine::Scene& scene = world.activeScene();
   engine::GameObject& root = scene.CreateObject("Canvas");
   engine::GameObject& bar = scene.CreateObject("TopBar", &root.transform());
   scene.CreateObject("Money", &bar.transform());
