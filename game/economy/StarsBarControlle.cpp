@@ -111,6 +111,9 @@ void StarsBarControlle::WithdrawStars(const BigInteger& amount) {
 
 void StarsBarControlle::AddVisualStars(const BigInteger& amount) {
   starsToDisplay += amount;
+  // Icons still in the air when stars are spent carry counts the spend already took into
+  // account; parts are priced by the shown count, so it must never pass what is held.
+  if (starsToDisplay > currStars) starsToDisplay = currStars;
   RefreshCurrentRow();
 }
 

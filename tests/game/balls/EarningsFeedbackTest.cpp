@@ -93,6 +93,7 @@ TEST_F(EarningsFeedbackTest, AStarIconPopsUpFliesAndRaisesTheShownCountOnlyWhenI
   StarsBarControlle& wallet = *StarsBarControlle::instance;
   engine::Time::SetTimeScale(0);  // icons fly on real time, also in a frozen game
   const BigInteger shown = wallet.starsToDisplay;
+  wallet.currStars += BigInteger(4);  // held already; the icon only shows them
   wallet.SpawnNewGem(*wallet.flyGem, BigInteger(4));
   std::vector<DropUIItem*> flying = Showing<DropUIItem>(*wallet.flyGem->transform().parent());
   ASSERT_EQ(flying.size(), 1u);

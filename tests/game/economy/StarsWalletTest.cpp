@@ -184,6 +184,21 @@ TEST_F(StarsWalletTest, WithdrawShowsAtOnceAndStaticOperationsUseTheStore) {
   EXPECT_EQ(wallet->currStars, 14);
 }
 
+// Spending while stars are still flying in: the icons that land afterwards must not lift the
+// shown count above what the player holds, or a part priced by the shown count would take the
+// balance below zero.
+TEST_F(StarsWalletTest, IconsLandingAfterASpendNeverShowMoreThanIsHeld) {
+  StartLevel(0);
+  wallet->AddStar(BigInteger(3));
+  Seconds(0.6);
+  wallet->AddStar(BigInteger(3));
+  wallet->WithdrawStars(BigInteger(5));  // spent while three icons are in the air
+  Seconds(0.6);
+  EXPECT_EQ(wallet->currStars, 1);
+  EXPECT_EQ(wallet->starsToDisplay, 1);
+  EXPECT_EQ(RowText(0), "1");
+}
+
 TEST_F(StarsWalletTest, DamagedStoredCountReadsAsZeroWithOneLine) {
   store_->SetString("stars0", "12x");
   StartLevel(0);

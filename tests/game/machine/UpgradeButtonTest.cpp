@@ -186,6 +186,7 @@ TEST_F(UpgradeButtonTest, StateRefreshShowsWhatTheButtonOffers) {
   EXPECT_FALSE(Part(2).butt->interactable);  // 1 star of 2
   EXPECT_TRUE(Part(2).notEnCoinsBuyBg->activeSelf());
   EXPECT_EQ(Part(2).buyButtImg->sprite, S("nEn"));
+  stars->currStars += BigInteger(5);  // held, and shown once their icons land
   stars->AddVisualStars(BigInteger(5));
   Frames(60);  // the periodic refresh
   EXPECT_TRUE(Part(2).butt->interactable);
