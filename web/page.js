@@ -48,13 +48,22 @@ var Module = {
     });
   }],
   postRun: [() => {
-    status.remove();
+    if (!status.dataset.failed) status.remove();
     requestAnimationFrame(countFrame);
   }],
   marbelonPersist: persistNow,
   print: (text) => console.log(text),
-  printErr: (text) => console.warn(text),
-  setStatus: (text) => { if (status.isConnected) status.textContent = text || 'Starting…'; },
+  // The game's own refusals (no WebGL 2 context, say) are shown, not left in the console: a
+  // page that shows nothing must say why.
+  printErr: (text) => {
+    console.warn(text);
+    if (/^marbelon: /.test(text)) {
+      status.textContent = text.replace(/^marbelon: /, 'The game cannot start: ').replace(/ \(--headless.*\)$/, '');
+      status.dataset.failed = 'yes';
+      document.body.appendChild(status);
+    }
+  },
+  setStatus: (text) => { if (status.isConnected && !status.dataset.failed) status.textContent = text || 'Starting…'; },
   onAbort: (what) => { status.textContent = 'The game stopped: ' + what; document.body.appendChild(status); },
 };
 
