@@ -4,7 +4,7 @@
 MARBELON_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgmp-dev libsqlite3-dev nlohmann-json3-dev
-  libsdl2-dev libepoxy-dev zlib1g-dev libbullet-dev libcurl4-openssl-dev openssl libfreetype-dev fonts-wqy-microhei
+  libsdl2-dev libepoxy-dev zlib1g-dev libbullet-dev libcurl4-openssl-dev openssl libfreetype-dev libunibreak-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-14-dev

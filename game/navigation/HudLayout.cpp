@@ -5,6 +5,8 @@
 #include "engine/ui/LayoutFile.h"
 #include "game/economy/SetCurrencySpriteByID.h"
 #include "game/ui/Caption.h"
+#include "game/ui/Captions.h"
+#include "game/ui/LangText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,13 +16,27 @@ namespace HudLayout {
 namespace {
 
 // "captions": { "en": ..., "zh": ... }: a label's words in both languages.
-void Captions(engine::GameObject& object, const nlohmann::json& entry) {
+void BothLanguages(engine::GameObject& object, const nlohmann::json& entry) {
   const auto it = entry.find("captions");
   if (it == entry.end() || !it->is_object()) return;
   auto* caption = object.GetComponent<Caption>();
   if (!caption) caption = &object.AddComponent<Caption>();
   caption->english = it->value("en", std::string());
   caption->chinese = it->value("zh", caption->english);
+}
+
+// A fixed caption of the layout follows the language: its Chinese is the entry's "zh" or the
+// caption file's (entries that give both languages themselves have a Caption instead).
+void Translation(engine::GameObject& object, const nlohmann::json& entry) {
+  const auto text = entry.find("text");
+  if (text == entry.end() || !text->is_object() || entry.contains("captions")) return;
+  const auto caption = text->find("text");
+  if (caption == text->end() || !caption->is_string()) return;
+  std::string chinese = entry.value("zh", Captions::Chinese(caption->get<std::string>()));
+  if (chinese.empty()) return;
+  auto* lang = object.GetComponent<LangText>();
+  if (!lang) lang = &object.AddComponent<LangText>();
+  lang->chinese = std::move(chinese);
 }
 
 void CurrencySprites(engine::GameObject& object, const nlohmann::json& entry) {
@@ -33,8 +49,9 @@ void CurrencySprites(engine::GameObject& object, const nlohmann::json& entry) {
 }
 
 void Extras(engine::GameObject& object, const nlohmann::json& entry, int) {
-  Captions(object, entry);
+  BothLanguages(object, entry);
   CurrencySprites(object, entry);
+  Translation(object, entry);
 }
 }  // namespace
 

@@ -39,6 +39,7 @@ MapIsland MapIsland::FromJson(const nlohmann::json& entry) {
   island.priceCurrencyType = Currency(entry.value("priceCurrencyType", 0));
   island.currencyType = Currency(entry.value("currencyType", 0));
   island.title = entry.value("title", "Island " + std::to_string(island.worldNum));
+  island.titleZh = entry.value("titleZh", std::string());
   island.worldName = "world" + std::to_string(island.worldNum);
   island.sprite = entry.value("sprite", std::string());
   ReadLevels(island);

@@ -18,6 +18,7 @@ struct MapIsland {
   CurrencySettings::CurrencyType priceCurrencyType = CurrencySettings::CurrencyType::First;
   CurrencySettings::CurrencyType currencyType = CurrencySettings::CurrencyType::First;
   std::string title;
+  std::string titleZh;
   std::string worldName;
   std::string sprite;
   std::vector<WorldEconomyData::EconomyData> economyData;

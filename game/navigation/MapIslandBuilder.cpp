@@ -8,6 +8,7 @@
 #include "game/navigation/LevelButton.h"
 #include "game/navigation/LevelButtonsController.h"
 #include "game/navigation/World.h"
+#include "game/ui/LangText.h"
 #include "game/ui/PopupFrame.h"
 
 #include <string>
@@ -131,7 +132,9 @@ World& Build(engine::Scene& scene, engine::GameObject& content, const MapIsland&
   auto& land = Child(scene, ground, "Land").AddComponent<engine::Image>();
   land.sprite = engine::Sprites::Get(island.sprite);
   land.raycastTarget = false;
-  Child(scene, ground, "Title").AddComponent<engine::Text>().text = island.title;
+  auto& title = Child(scene, ground, "Title");
+  title.AddComponent<engine::Text>().text = island.title;
+  title.AddComponent<LangText>().chinese = island.titleZh;
   LevelButtons(scene, ground, world, island, levelSpots);
   Lock(scene, ground, world);
   IslandPopup(scene, ground, world);

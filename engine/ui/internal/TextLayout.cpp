@@ -1,8 +1,13 @@
 #include "engine/ui/internal/TextLayout.h"
 
+#if MARBELON_HAVE_UNIBREAK
+#include <linebreak.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <mutex>
 
 namespace engine::ui {
 namespace {
@@ -40,10 +45,43 @@ void Measure(std::vector<Piece>& pieces, const std::vector<TextRun>& runs, float
   }
 }
 
+#if MARBELON_HAVE_UNIBREAK
+// Where a line may end, by the Unicode line breaking rules: after spaces in English, between
+// most ideographs in Chinese, never before closing punctuation. allowed[i]: after piece i.
+void BreakOpportunities(const std::vector<Piece>& pieces, std::vector<char>& allowed) {
+  static std::once_flag once;
+  std::call_once(once, [] { init_linebreak(); });
+  std::vector<utf32_t> text(pieces.size());
+  // An icon breaks like any other inline object.
+  for (std::size_t i = 0; i < pieces.size(); ++i) text[i] = pieces[i].codepoint ? pieces[i].codepoint : U'\uFFFC';
+  std::vector<char> breaks(pieces.size());
+  if (!pieces.empty()) set_linebreaks_utf32(text.data(), text.size(), "", breaks.data());
+  allowed.assign(pieces.size(), 0);
+  for (std::size_t i = 0; i < pieces.size(); ++i) allowed[i] = breaks[i] == LINEBREAK_ALLOWBREAK;
+}
+#else
+bool Ideograph(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF); }
+bool Closing(char32_t c) {
+  return c == U'\u3002' || c == U'\uFF0C' || c == U'\uFF01' || c == U'\uFF1F' || c == U'\u3001' || c == U'\uFF1A' ||
+         c == U'\uFF1B' || c == U'\u300D' || c == U'\u300F' || c == U'\uFF09' || c == U'\u2026';
+}
+// A smaller rule where the Unicode one is not built in: after a space, and between ideographs
+// unless closing punctuation follows.
+void BreakOpportunities(const std::vector<Piece>& pieces, std::vector<char>& allowed) {
+  allowed.assign(pieces.size(), 0);
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const char32_t c = pieces[i].codepoint, next = pieces[i + 1].codepoint;
+    allowed[i] = c == U' ' || ((Ideograph(c) || Ideograph(next)) && !Closing(next) && next != U' ');
+  }
+}
+#endif
+
 void BreakLines(const std::vector<Piece>& pieces, float maxWidth, bool wrap, GlyphAtlas& atlas, std::vector<Line>& lines) {
   lines.clear();
+  std::vector<char> allowed;
+  if (wrap) BreakOpportunities(pieces, allowed);
   Line line;
-  std::size_t lastSpace = SIZE_MAX;
+  std::size_t lastBreak = SIZE_MAX;  // the latest piece after which the line may end
   auto finish = [&](std::size_t end, std::size_t next) {
     line.last = end;
     line.width = 0;
@@ -51,7 +89,7 @@ void BreakLines(const std::vector<Piece>& pieces, float maxWidth, bool wrap, Gly
     lines.push_back(line);
     line = Line{};
     line.first = next;
-    lastSpace = SIZE_MAX;
+    lastBreak = SIZE_MAX;
   };
   float width = 0;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -61,14 +99,19 @@ void BreakLines(const std::vector<Piece>& pieces, float maxWidth, bool wrap, Gly
       width = 0;
       continue;
     }
-    if (p.codepoint == U' ') lastSpace = i;
     width += p.advance;
-    if (wrap && width > maxWidth && lastSpace != SIZE_MAX && lastSpace > line.first) {
-      const std::size_t space = lastSpace;
-      finish(space, space + 1);
+    if (wrap && width > maxWidth && lastBreak != SIZE_MAX && lastBreak >= line.first && lastBreak < i) {
+      // A space at the break is dropped rather than left hanging at the line's end.
+      const std::size_t at = lastBreak;
+      if (pieces[at].codepoint == U' ') {
+        finish(at, at + 1);
+      } else {
+        finish(at + 1, at + 1);
+      }
       width = 0;
       for (std::size_t j = line.first; j <= i; ++j) width += pieces[j].advance;
     }
+    if (wrap && allowed[i]) lastBreak = i;
   }
   finish(pieces.size(), pieces.size());
   for (Line& l : lines) {
