@@ -12,11 +12,13 @@
 #include "engine/render/Window.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/camera/CameraMover.h"
 #include "game/navigation/GameScenes.h"
 #include "support/LevelBenchScene.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -51,6 +53,39 @@ void BM_BuildFrame(benchmark::State& state) {
   Report(state, frame);
 }
 BENCHMARK(BM_BuildFrame)->Arg(0)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same with the camera gliding along its path, as a player left alone sees the machine: every
+// game frame moves the view (and the balls), then the frame is built. build_us is the drawing's
+// CPU half under a moving view; game_us is the whole game frame (physics included) beside it.
+void BM_BuildFrameCameraMoving(benchmark::State& state) {
+  engine::Screen::Driver::Reset();
+  FullLevel level(static_cast<int>(state.range(0)));
+  CameraMover& mover = *CameraMover::instance;
+  mover.autoMove = true;
+  mover.autoMoveSpeed = 0.5f;  // a point of the path every two seconds: the view keeps turning
+  engine::FrameBuilder builder;
+  engine::FrameDrawList frame;
+  builder.Build(*level.world, frame);
+  double buildSeconds = 0, gameSeconds = 0;
+  long frames = 0;
+  const float startX = mover.x;
+  for (auto _ : state) {
+    const auto a = std::chrono::steady_clock::now();
+    level.Frame();
+    const auto b = std::chrono::steady_clock::now();
+    builder.Build(*level.world, frame);
+    const auto c = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(frame.scene.instances.data());
+    gameSeconds += std::chrono::duration<double>(b - a).count();
+    buildSeconds += std::chrono::duration<double>(c - b).count();
+    ++frames;
+  }
+  Report(state, frame);
+  state.counters["build_us"] = buildSeconds / static_cast<double>(frames) * 1e6;
+  state.counters["game_us"] = gameSeconds / static_cast<double>(frames) * 1e6;
+  state.counters["path_points_moved"] = mover.x - startX;
+}
+BENCHMARK(BM_BuildFrameCameraMoving)->Arg(300)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildAndSubmit(benchmark::State& state) {
   const char* display = std::getenv("DISPLAY");

@@ -1,0 +1,13 @@
+#include "game/scene_helpers/AnimOnLeftRight.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+
+void AnimOnLeftRight::OnCollisionStay(const engine::Collision& collision) {
+  if (!collision.collider) return;
+  const engine::GameObject& other = collision.collider->gameObject();
+  if (!other.CompareTag("Ball") && !other.CompareTag("Ball Bonus")) return;
+  auto* anims = gameObject().GetComponent<engine::Animator>();
+  if (anims) anims->SetBool("On", other.transform().position().x >= transform().position().x);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// AnimOnLeftRight: a flap that tips towards the side a ball lands on: while a ball touches it,
+// the animation's "On" says whether the ball is on its right (a ball dead centre counts as right).
+#include "engine/core/Component.h"
+#include "engine/physics/Collision.h"
+
+class AnimOnLeftRight : public engine::Behaviour<AnimOnLeftRight> {
+ public:
+  void OnCollisionStay(const engine::Collision& collision) override;
+};
