@@ -152,6 +152,7 @@ void TextFields(GameObject& object, const nlohmann::json& data) {
   text->wrap = data.value("wrap", text->wrap);
   text->shrinkToFit = data.value("shrink", text->shrinkToFit);
 }
+constexpr long long kMaxRange = 1000;
 }  // namespace
 
 int ApplyLayout(Scene& scene, GameObject& root, const nlohmann::json& entries, const std::string& source,
@@ -174,20 +175,31 @@ int ApplyLayout(Scene& scene, GameObject& root, const nlohmann::json& entries, c
         last = range[1].get<int>();
       }
     }
-    for (int n = first; n <= last; ++n) {
-      std::string path = pattern;
-      for (std::size_t at; ranged && (at = path.find("{n}")) != std::string::npos;) path.replace(at, 3, std::to_string(n));
-      found.clear();
-      Find(scene, root, Split(path), 0, entry.value("create", false), found);
-      if (found.empty()) log::Warning(source + ": no object at " + path);
-      for (GameObject* object : found) {
-        Rectangle(*object, entry, n - first);
-        if (entry.contains("image")) ImageFields(*object, entry["image"], n - first);
-        if (entry.contains("text")) TextFields(*object, entry["text"]);
-        if (entry.contains("active") && entry["active"].is_boolean()) object->SetActive(entry["active"].get<bool>());
-        if (extra) extra(*object, entry, n);
-        ++reached;
+    // A layout names a handful of objects per entry; a longer range is a typo.
+    if (static_cast<long long>(last) - first > kMaxRange) {
+      log::Error(source + ": " + pattern + " has a range longer than " + std::to_string(kMaxRange) + "; skipped");
+      continue;
+    }
+    try {
+      for (int n = first; n <= last; ++n) {
+        std::string path = pattern;
+        for (std::size_t at; ranged && (at = path.find("{n}")) != std::string::npos;) path.replace(at, 3, std::to_string(n));
+        found.clear();
+        Find(scene, root, Split(path), 0, entry.value("create", false), found);
+        if (found.empty()) log::Warning(source + ": no object at " + path);
+        for (GameObject* object : found) {
+          Rectangle(*object, entry, n - first);
+          if (entry.contains("image")) ImageFields(*object, entry["image"], n - first);
+          if (entry.contains("text")) TextFields(*object, entry["text"]);
+          if (entry.contains("active") && entry["active"].is_boolean()) object->SetActive(entry["active"].get<bool>());
+          if (extra) extra(*object, entry, n);
+          ++reached;
+        }
       }
+    } catch (const nlohmann::json::exception& error) {
+      // A field of the wrong type (a list where a flag belongs) must not take the screen down.
+      log::Error(source + ": " + pattern + " has a field of the wrong type (" + error.what() +
+                 "); the rest of the entry is skipped");
     }
   }
   return reached;

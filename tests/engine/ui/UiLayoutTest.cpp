@@ -158,4 +158,17 @@ TEST_F(UiLayoutTest, ADecorationUnderEveryChildIsMadeOnlyWhereItsParentIsThere) 
   EXPECT_EQ(scene().Find("Title")->transform().children().size(), 0u);  // no stray "Claim" over the title
   EXPECT_NE(scene().Find("Label"), nullptr);
 }
+
+// A field of the wrong type or an absurd range is one reported entry, not a screen that fails.
+TEST_F(UiLayoutTest, AnEntryWithAFieldOfTheWrongTypeIsSkippedAndTheOthersApply) {
+  Element(*canvasObject, "Bad");
+  Element(*canvasObject, "Good");
+  const auto entries = nlohmann::json::parse(R"([
+    { "path": "Bad", "text": { "bold": [1] } },
+    { "path": "Row{n}", "range": [-2147483648, 2147483647], "create": true },
+    { "path": "Good", "create": true, "stretch": true, "text": { "text": "fine" } }
+  ])");
+  EXPECT_EQ(engine::ui::ApplyLayout(scene(), *canvasObject, entries, "test"), 1);
+  EXPECT_EQ(scene().Find("Row0"), nullptr);
+}
 }  // namespace
