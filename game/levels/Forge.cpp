@@ -19,7 +19,10 @@
 #include <algorithm>
 
 namespace {
-BigInteger Money() { return MoneyController::instance ? MoneyController::instance->money : BigInteger(); }
+const BigInteger& Money() {
+  static const BigInteger none;
+  return MoneyController::instance ? MoneyController::instance->money : none;
+}
 int CurrencyId() { return StarsBarControlle::instance ? StarsBarControlle::instance->currID : 0; }
 
 void SetFill(engine::Image* image, float fill) {
@@ -45,12 +48,18 @@ void Forge::Start() {
   key = CrossSceneData::Current().worldName + "Forge";
   currLVL = std::max(1, engine::Store().GetInt(LevelKey(CrossSceneData::Current().worldName), currLVL));
   engine::Store().SetInt(LevelKey(CrossSceneData::Current().worldName), currLVL);
-  currCapacity = CalculateRevenue(currLVL);
+  startPrice_ = startPrice.value();
+  LevelChanged();
   if (MoneyController::instance) {
     moneyListener_ = MoneyController::instance->onMoneyChanged.Subscribe([this] { UpdatePlusIncome(); });
   }
   UpdatePlusIncome();
   RefreshTexts();
+}
+
+void Forge::LevelChanged() {
+  currCapacity = CalculateRevenue(currLVL);
+  oneLevelPrice_ = ForgeEconomics::StepPrice(startPrice_, currLVL);
 }
 
 void Forge::OnDestroy() {
@@ -67,7 +76,7 @@ BigInteger Forge::CalculateRevenue(int lvl) const {
 }
 
 BigInteger Forge::CalculateSumPriceFromToLevel(int from, int to) const {
-  return ForgeEconomics::CalculateSumPriceFromToLevel(startPrice.value(), from, to);
+  return ForgeEconomics::CalculateSumPriceFromToLevel(startPrice_, from, to);
 }
 
 float Forge::GetNextLvlProgress(int nextLvl) const { return ForgeEconomics::GetNextLvlProgress(currLVL, nextLvl); }
@@ -113,7 +122,7 @@ void Forge::UpdatePlusIncome() {
       plusIncome = CalculateRevenue(currLVL + plusLvl) - currCapacity;
       currPrice = CalculateSumPriceFromToLevel(currLVL, currLVL + plusLvl);
     } else {
-      auto purchase = ForgeEconomics::AffordableMax(startPrice.value(), currLVL, Money());
+      auto purchase = ForgeEconomics::AffordableMax(startPrice_, currLVL, Money());
       plusLvl = purchase.levels;
       currPrice = std::move(purchase.price);
       plusIncome = plusLvl > 0 ? CalculateRevenue(currLVL + plusLvl) - currCapacity : BigInteger();
@@ -129,11 +138,11 @@ void Forge::UpdatePlusIncome() {
 }
 
 void Forge::CheckMoney() {
-  const BigInteger money = Money();
+  const BigInteger& money = Money();
   enoughMoney = money >= currPrice && currPrice.Sign() != 0;
   if (priceText) priceText->color = enoughMoney ? aPriceColor : dPriceColor;
   if (upgradeButton) upgradeButton->interactable = enoughMoney;
-  const bool oneLevel = money >= ForgeEconomics::StepPrice(startPrice.value(), currLVL);
+  const bool oneLevel = money >= oneLevelPrice_;
   if (upgradeButtonImg) upgradeButtonImg->sprite = oneLevel ? aNormalButtonSprite : dNormalButtonSprite;
   if (menuButton) {
     const engine::Sprite* normal = oneLevel ? aNormalButtonSprite : dNormalButtonSprite;
@@ -154,7 +163,7 @@ void Forge::Upgrade() {
   if (GemsController::instance && gems > 0) GemsController::instance->AddGems(BigInteger(gems));
   currLVL += plusLvl;
   engine::Store().SetInt(LevelKey(CrossSceneData::Current().worldName), currLVL);
-  currCapacity = CalculateRevenue(currLVL);
+  LevelChanged();
   const BigInteger price = currPrice;  // the withdrawal's change event recomputes currPrice
   if (MoneyController::instance) MoneyController::instance->WithdrawMoney(price);
   RefreshTexts();

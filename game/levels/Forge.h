@@ -92,6 +92,11 @@ class Forge : public engine::Behaviour<Forge> {
   void RefreshTexts();
   void SpawnGems(int count);
 
+  void LevelChanged();
+
   uint32_t moneyListener_ = 0;
   DropUIItemPool gems_;
+  // Checked on every payment: kept ready instead of worked out level by level each time.
+  BigInteger startPrice_;
+  BigInteger oneLevelPrice_;
 };

@@ -53,18 +53,23 @@ void ForgeController::Update() {
   if (fillImg) fillImg->SetFillAmount(currProgress);
 }
 
-BigInteger ForgeController::CycleCapacity() const {
-  BigInteger capacity = Forge::instance ? Forge::instance->currCapacity : BigInteger();
-  capacity *= BoostsAndPrestigeController::GetMuls();
-  return capacity;
+const BigInteger& ForgeController::CycleCapacity() {
+  if (Forge::instance) {
+    cycleCapacity_ = Forge::instance->currCapacity;
+  } else {
+    cycleCapacity_ = 0;
+  }
+  cycleCapacity_ *= BoostsAndPrestigeController::GetMuls();
+  return cycleCapacity_;
 }
 
 void ForgeController::PayOut() {
-  BigInteger amount = std::min(currCapacity, CycleCapacity());
-  currCapacity -= amount;
-  if (amount.Sign() > 0) {
-    if (MoneyController::instance) MoneyController::instance->AddMoney(amount, MoneySource::Forge);
-    if (UIDropMoneySpawner::instance) UIDropMoneySpawner::instance->SpawnNew(StringFormats::FormatBigInt(amount, 3), false);
+  const BigInteger& cycle = CycleCapacity();
+  amount_ = currCapacity < cycle ? currCapacity : cycle;
+  currCapacity -= amount_;
+  if (amount_.Sign() > 0) {
+    if (MoneyController::instance) MoneyController::instance->AddMoney(amount_, MoneySource::Forge);
+    if (UIDropMoneySpawner::instance) UIDropMoneySpawner::instance->SpawnNew(StringFormats::FormatBigInt(amount_, 3), false);
   }
   Save();
   SetStatus();
@@ -85,6 +90,9 @@ void ForgeController::Save() {
 
 void ForgeController::SetStatus() {
   if (!statusText) return;
-  statusText->text = "<sprite=" + std::to_string(CurrencyId() + kOreIconBase) + ">" + StringFormats::FormatBigInt(currCapacity, 3) +
-                     "/" + StringFormats::FormatBigInt(CycleCapacity(), 3);
+  status_.clear();
+  status_.append("<sprite=").append(std::to_string(CurrencyId() + kOreIconBase)).append(">");
+  status_.append(StringFormats::FormatBigInt(currCapacity, 3)).append("/");
+  status_.append(StringFormats::FormatBigInt(CycleCapacity(), 3));
+  statusText->text.assign(status_);
 }

@@ -40,7 +40,7 @@ class ForgeController : public engine::Behaviour<ForgeController> {
 
   void AddOre(const BigInteger& value);
   // What one cycle may pay: the forge's income figure times the boost multiplier.
-  BigInteger CycleCapacity() const;
+  const BigInteger& CycleCapacity();
 
  private:
   engine::Routine StatusLoop();
@@ -49,5 +49,9 @@ class ForgeController : public engine::Behaviour<ForgeController> {
   void SetStatus();
 
   std::string key_;
+  // Reused on every payment and refresh, so that steady play allocates nothing here.
   std::string scratch_;  // the stock's decimal text on its way to the store
+  std::string status_;
+  BigInteger cycleCapacity_;
+  BigInteger amount_;
 };

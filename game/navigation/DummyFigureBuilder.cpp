@@ -70,7 +70,7 @@ std::vector<engine::AnimationClip> Clips(float throwDegrees, float seconds) {
   action.tweens.push_back({Tween::Property::Rotation, {0, 0, 0}, {0, 0, throwDegrees > 90 ? 12.0f : -12.0f}, 1, 1,
                            Tween::Ease::SmoothStep, "Torso"});
   action.events.push_back({150.0f / 175.0f, DummyBody::kActionEvent});
-  engine::AnimationClip idle{"Idle", 1.6f, true, {}, {}};
+  engine::AnimationClip idle{"Idle", 0.3f, false, {}, {}};  // settles: nothing to do while it waits
   idle.tweens.push_back({Tween::Property::Rotation, {0, 0, -90}, {0, 0, -90}, 1, 1, Tween::Ease::Linear, "Arm"});
   return {idle, action};
 }
