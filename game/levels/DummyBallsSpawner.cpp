@@ -92,7 +92,7 @@ void DummyBallsSpawner::PayCollector(const Hall& hall) {
   if (strip && index >= 0 && index < static_cast<int>(strip->upgradeButtons.size())) {
     payment_ = strip->upgradeButtons[static_cast<std::size_t>(index)]->GetRevenue();
     payment_ *= BoostsAndPrestigeController::GetMuls();
-    if (MoneyController::instance) MoneyController::instance->AddMoney(payment_);
+    if (MoneyController::instance) MoneyController::instance->AddMoney(payment_, MoneySource::Collectors);
     if (!hall.partActiveRequaired && ForgeController::instance) ForgeController::instance->AddOre(payment_);
     if (UIDropMoneySpawner::instance) {
       paymentText_ = StringFormats::FormatBigInt(payment_, 3);
