@@ -78,9 +78,10 @@ bool RunAll(const std::vector<Job>& all, int jobs) {
     --running;
     ++done;
     allGood = allGood && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::fprintf(stderr, "\rmarbelon report: %zu of %zu runs done", done, all.size());
+    // A progress line on a terminal; a log gets only the closing summary.
+    if (isatty(STDERR_FILENO)) std::fprintf(stderr, "\rmarbelon report: %zu of %zu runs done", done, all.size());
   }
-  std::fprintf(stderr, "\n");
+  if (isatty(STDERR_FILENO)) std::fprintf(stderr, "\n");
   return allGood;
 }
 
