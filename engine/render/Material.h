@@ -7,7 +7,16 @@
 #include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace engine {
+
+struct Vector4 {
+  float x = 0, y = 0, z = 0, w = 0;
+};
 
 struct Material {
   const Texture* mainTexture = nullptr;
@@ -19,6 +28,25 @@ struct Material {
   // Drawn after every opaque thing, blended, without hiding what is behind it. A colour with
   // alpha below 1 needs this to show through.
   bool transparent = false;
+
+  // Named values for custom shaders ("_Plane" for a clipping plane); unknown names read as zero.
+  void SetVector(std::string_view name, Vector4 value) {
+    for (auto& [key, v] : vectors) {
+      if (key == name) {
+        v = value;
+        return;
+      }
+    }
+    vectors.emplace_back(std::string(name), value);
+  }
+  Vector4 GetVector(std::string_view name) const {
+    for (const auto& [key, v] : vectors) {
+      if (key == name) return v;
+    }
+    return {};
+  }
+
+  std::vector<std::pair<std::string, Vector4>> vectors;  // through SetVector / GetVector
 };
 
 }  // namespace engine

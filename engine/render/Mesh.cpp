@@ -18,12 +18,19 @@ uint64_t NextId() {
 Mesh::Mesh() : id_(NextId()) {}
 
 Mesh::Mesh(const Mesh& other)
-    : positions(other.positions), normals(other.normals), indices(other.indices), id_(NextId()) {}
+    : positions(other.positions),
+      normals(other.normals),
+      indices(other.indices),
+      colors(other.colors),
+      name(other.name),
+      id_(NextId()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
   positions = other.positions;
   normals = other.normals;
   indices = other.indices;
+  colors = other.colors;
+  name = other.name;
   MarkChanged();
   return *this;
 }

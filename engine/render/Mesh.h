@@ -6,9 +6,11 @@
 // sized and centred on the origin: a box of edge 1, a cylinder of radius 0.5 and height 1 along
 // y, a sphere of radius 0.5, and a 1 x 1 quad in the xy plane facing -z (towards a camera that
 // looks along +z).
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -24,6 +26,10 @@ class Mesh {
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;  // one per position
   std::vector<uint32_t> indices;  // three per triangle
+  // Optional: one per position, for shaders that read data baked into vertex colours (values
+  // may lie outside 0 ... 1). Empty for the primitives; the standard shader does not read them.
+  std::vector<Color> colors;
+  std::string name;
 
   // The shared primitive meshes, made on first use and alive for the whole run.
   static const Mesh* Primitive(PrimitiveType type);
