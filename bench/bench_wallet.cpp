@@ -36,13 +36,30 @@ struct WalletScene {
   }
 };
 
+// Balances and payments of `digits` decimal digits, side by side: the wallet's payment against one
+// bare addition of the same size. The payment does two additions (balance and earned total).
+BigInteger OfDigits(int digits) { return BigInteger::Pow(BigInteger(10), static_cast<unsigned>(digits - 1)) * 3; }
+
+void BM_BareAdd(benchmark::State& state) {
+  const int digits = static_cast<int>(state.range(0));
+  BigInteger balance = OfDigits(digits);
+  const BigInteger payment = OfDigits(digits);
+  for (auto _ : state) {
+    balance += payment;
+    benchmark::DoNotOptimize(balance);
+  }
+}
+BENCHMARK(BM_BareAdd)->Arg(3)->Arg(30)->Arg(300);
+
 void BM_AddMoney(benchmark::State& state) {
+  const int digits = static_cast<int>(state.range(0));
   WalletScene scene;
-  const BigInteger payment(3390);
+  scene.money->AddMoney(OfDigits(digits));
+  const BigInteger payment = OfDigits(digits);
   for (auto _ : state) scene.money->AddMoney(payment);
   benchmark::DoNotOptimize(scene.money->money);
 }
-BENCHMARK(BM_AddMoney);
+BENCHMARK(BM_AddMoney)->Arg(3)->Arg(30)->Arg(300);
 
 void BM_AddMoneyWithCommitEveryHalfSecond(benchmark::State& state) {
   WalletScene scene;

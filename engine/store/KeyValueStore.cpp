@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/store/SaveFileOpener.h"
@@ -47,5 +48,22 @@ void SetStore(KeyValueStore* store) { installedStore = store; }
 bool HasStore() { return installedStore != nullptr; }
 
 std::filesystem::path DefaultSaveFile() { return DataHome() / "marbelon" / "save.db"; }
+
+void KeyValueStore::MarkPending(DeferredWriter& writer) {
+  if (std::find(deferred_.begin(), deferred_.end(), &writer) == deferred_.end()) deferred_.push_back(&writer);
+}
+
+void KeyValueStore::Forget(DeferredWriter& writer) {
+  std::erase(deferred_, &writer);
+  std::erase(writing_, &writer);
+}
+
+void KeyValueStore::WriteDeferred() {
+  // Swapped out first: a writer may mark itself again while it writes.
+  writing_.swap(deferred_);
+  deferred_.clear();
+  for (std::size_t i = 0; i < writing_.size(); ++i) writing_[i]->WriteDeferred(*this);
+  writing_.clear();
+}
 
 }  // namespace engine

@@ -81,6 +81,28 @@ class KeyValueStore {
     (void)target;
     return false;
   }
+
+  // A writer that keeps a value in its own form (a wallet's exact amount, changed many times a
+  // second) and turns it into stored text only when the store is about to commit. Marked
+  // pending, it counts as an uncommitted write for Tick's interval; every commit first asks the
+  // pending writers to write. A writer forgets itself before it goes.
+  class DeferredWriter {
+   public:
+    virtual void WriteDeferred(KeyValueStore& store) = 0;
+
+   protected:
+    ~DeferredWriter() = default;
+  };
+  void MarkPending(DeferredWriter& writer);
+  void Forget(DeferredWriter& writer);
+
+ protected:
+  bool HasDeferredWrites() const { return !deferred_.empty(); }
+  void WriteDeferred();
+
+ private:
+  std::vector<DeferredWriter*> deferred_;
+  std::vector<DeferredWriter*> writing_;
 };
 
 // The store the game reads and writes. The application installs one at start-up; tests install

@@ -94,7 +94,7 @@ bool SqliteKeyValueStore::ReplaceAll(const SaveEntries& entries, std::string& re
 }
 
 void SqliteKeyValueStore::Tick(double realSeconds) {
-  if (table_.HasChanges()) {
+  if (table_.HasChanges() || HasDeferredWrites()) {
     if (!pendingSinceSeconds_) pendingSinceSeconds_ = lastTickSeconds_.value_or(realSeconds);
     if (realSeconds - *pendingSinceSeconds_ >= kCommitIntervalSeconds) Commit();
   }
@@ -102,6 +102,7 @@ void SqliteKeyValueStore::Tick(double realSeconds) {
 }
 
 void SqliteKeyValueStore::Commit() {
+  WriteDeferred();
   // After a failure this also makes Tick retry one interval later rather than every frame.
   pendingSinceSeconds_.reset();
   if (!table_.HasChanges()) return;

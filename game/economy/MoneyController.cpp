@@ -21,7 +21,36 @@ std::string MoneyController::TotalMoneyKey(int world, int lvl) {
 void MoneyController::Awake() { instance = this; }
 
 void MoneyController::OnDestroy() {
+  // The scene's end commits the store; what is still only here goes in first.
+  if (engine::KeyValueStore* store = pendingIn_) {
+    WriteDeferred(*store);
+    store->Forget(*this);
+  }
   if (instance == this) instance = nullptr;
+}
+
+void MoneyController::LateUpdate() {
+  if (labelDirty_) SetMoneyText();
+}
+
+void MoneyController::WriteDeferred(engine::KeyValueStore& /*store*/) {
+  pendingIn_ = nullptr;
+  if (totalDirty_) SaveTotalMoney();
+  if (moneyDirty_) SaveMoney();
+}
+
+// Marked once per commit: every payment after the first only sets the flags.
+void MoneyController::MarkPending() {
+  if (pendingIn_) return;
+  engine::KeyValueStore& store = engine::Store();
+  store.MarkPending(*this);
+  pendingIn_ = &store;
+}
+
+void MoneyController::Changed() {
+  labelDirty_ = true;
+  MarkPending();
+  onMoneyChanged.Invoke();
 }
 
 void MoneyController::Start() {
@@ -42,20 +71,18 @@ void MoneyController::AddMoney(const BigInteger& amount, MoneySource source) {
   if (ledger) ledger->Add(source, amount);
   money += amount;
   totalMoney += amount;
-  SaveTotalMoney();
-  SaveMoney();
-  SetMoneyText();
-  onMoneyChanged.Invoke();
+  moneyDirty_ = totalDirty_ = true;
+  Changed();
 }
 
 void MoneyController::WithdrawMoney(const BigInteger& amount) {
   money -= amount;
-  SaveMoney();
-  SetMoneyText();
-  onMoneyChanged.Invoke();
+  moneyDirty_ = true;
+  Changed();
 }
 
 void MoneyController::SetMoneyText() {
+  labelDirty_ = false;
   if (moneyText) moneyText->text = StringFormats::FormatBigInt(money, 3);
 }
 
@@ -68,11 +95,13 @@ void MoneyController::ResetAllMoney() {
 }
 
 void MoneyController::SaveMoney() {
+  moneyDirty_ = false;
   money.WriteTo(scratch_);
   engine::Store().SetString(moneyKey_, scratch_);
 }
 
 void MoneyController::SaveTotalMoney() {
+  totalDirty_ = false;
   totalMoney.WriteTo(scratch_);
   engine::Store().SetString(totalMoneyKey_, scratch_);
 }

@@ -2,9 +2,12 @@
 // MoneyController: the money wallet of the current island's currency, in hundredths of a coin.
 //
 // `money` is the balance; `totalMoney` is what the current level has earned since it was first
-// started or last replayed (only additions count), which drives the level's progress. Every
-// change is written to the store at once (the store batches the disk writes), so leaving the
-// scene loses nothing. The static operations touch only the store, never the live wallet.
+// started or last replayed (only additions count), which drives the level's progress. A payment
+// is two additions and a mark: the decimal text of both amounts is written when the store
+// commits (every half second, and on every scene load, pause and quit), and the label is
+// refreshed once a frame, so leaving the scene loses nothing and a ball's payment costs little
+// more than the additions. The static operations touch only the store, never the live wallet.
+#include "engine/store/KeyValueStore.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Text.h"
@@ -15,7 +18,7 @@
 
 #include <string>
 
-class MoneyController : public engine::Behaviour<MoneyController> {
+class MoneyController : public engine::Behaviour<MoneyController>, public engine::KeyValueStore::DeferredWriter {
  public:
   static inline MoneyController* instance = nullptr;
   // Told of every payment when a tool installs one; the game runs without.
@@ -30,7 +33,9 @@ class MoneyController : public engine::Behaviour<MoneyController> {
 
   void Awake() override;
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
+  void WriteDeferred(engine::KeyValueStore& store) override;
 
   void AddMoney(const BigInteger& amount, MoneySource source = MoneySource::Other);
   void WithdrawMoney(const BigInteger& amount);
@@ -48,6 +53,12 @@ class MoneyController : public engine::Behaviour<MoneyController> {
  private:
   void SaveMoney();
   void SaveTotalMoney();
+  void Changed();
+  void MarkPending();
+  bool moneyDirty_ = false;
+  bool totalDirty_ = false;
+  bool labelDirty_ = false;
+  engine::KeyValueStore* pendingIn_ = nullptr;  // the store this wallet is marked pending in
 
   std::string moneyKey_;
   std::string totalMoneyKey_;

@@ -94,7 +94,9 @@ void StarUpgradeBar::CheckGems() {
 }
 
 void StarUpgradeBar::CheckCoins() {
-  canBuyCoins = MoneyController::GetMoneyByID(currencyId) >= currPrice;
+  // The live wallet's stored text may be a commit behind its balance.
+  const bool live = currencyId == CurrentCurrencyId() && MoneyController::instance;
+  canBuyCoins = (live ? MoneyController::instance->money : MoneyController::GetMoneyByID(currencyId)) >= currPrice;
   Look(coinsButton, bgCoinsImg, canBuyCoins, aBgSprite, dBgSprite);
 }
 

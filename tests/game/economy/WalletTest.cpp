@@ -52,19 +52,27 @@ TEST_F(WalletTest, NewPlayerStartsWithStartMoneyAndNothingEarned) {
   EXPECT_EQ(gems->gemsText->text, "25");
 }
 
-TEST_F(WalletTest, AddAndWithdrawSaveAtOnceAndWithdrawKeepsTheEarnedTotal) {
+// Payments reach the store's text at its next commit (every half second, and when the scene
+// ends), the label at the frame's end.
+TEST_F(WalletTest, AddAndWithdrawReachTheStoreAtItsCommitAndWithdrawKeepsTheEarnedTotal) {
   StartLevel(1, 2, 0);
   money->AddMoney(BigInteger(123456));
+  Frames(1);
+  EXPECT_EQ(money->moneyText->text, "1,23K");
+  store_->Commit();
   EXPECT_EQ(store_->GetString("0money"), "123956");
   EXPECT_EQ(store_->GetString("1_2totalMoney"), "123456");
-  EXPECT_EQ(money->moneyText->text, "1,23K");
   money->WithdrawMoney(BigInteger(100000));
   EXPECT_EQ(money->money, 23956);
   EXPECT_EQ(money->totalMoney, 123456);
-  EXPECT_EQ(store_->GetString("0money"), "23956");
   EXPECT_EQ(moneyEvents, 2);
   EXPECT_TRUE(money->EnoughtMoney(BigInteger(23956)));
   EXPECT_FALSE(money->EnoughtMoney(BigInteger(23957)));
+  Seconds(0.6);
+  EXPECT_EQ(store_->GetString("0money"), "23956");
+  money->AddMoney(BigInteger(44));
+  world.reset();
+  EXPECT_EQ(store_->GetString("0money"), "24000") << "the scene's end writes what the wallet holds";
 }
 
 TEST_F(WalletTest, DreamingIgnoresAdditionsEntirely) {
@@ -116,6 +124,7 @@ TEST_F(WalletTest, BadStoredBalanceReadsAsZeroWithoutCostingTheEarnedTotal) {
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_THAT(logLines[0], HasSubstr("0money"));
     money->AddMoney(BigInteger(100));
+    store_->Commit();
     EXPECT_EQ(store_->GetString("0money.unreadable"), bad);
     EXPECT_EQ(store_->GetString("1_1totalMoney"), "98865");
   }
