@@ -10,6 +10,7 @@
 #include "game/balls/Ball.h"
 #include "game/balls/BallsSpawner.h"
 #include "game/balls/BallsSpeedSpawnController.h"
+#include "game/balls/FrozenTimeMeter.h"
 #include "game/navigation/GameScenes.h"
 #include "support/AllocationCounter.h"
 #include "support/LevelBenchScene.h"
@@ -70,13 +71,16 @@ void BM_SteadyPlay(benchmark::State& state) {
   for (int i = 0; i < 7200; ++i) level.Frame();  // two minutes: every pool has reached its size
   allocations = 0;
   long frames = 0;
+  FrozenTimeMeter frozen;
   for (auto _ : state) {
     counting = true;
     level.Frame();
     counting = false;
+    frozen.Frame(static_cast<double>(kFrameMicros) / 1e6);
     ++frames;
   }
   state.counters["balls"] = BallsInPlay();
+  state.counters["frozen_share"] = frozen.frozenShare();
   state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyPlay)->Iterations(1800)->Unit(benchmark::kMicrosecond);
@@ -92,10 +96,13 @@ void BM_SimulatorSpeed(benchmark::State& state) {
   const int64_t bareBefore = bullet.bareStepNanos();
   const auto start = std::chrono::steady_clock::now();
   long frames = 0;
+  FrozenTimeMeter frozen;
   for (auto _ : state) {
     level.Frame();
+    frozen.Frame(static_cast<double>(kFrameMicros) / 1e6);
     ++frames;
   }
+  state.counters["frozen_share"] = frozen.frozenShare();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const double bare = static_cast<double>(bullet.bareStepNanos() - bareBefore) * 1e-9;
   const double gameSeconds = static_cast<double>(frames) * kFrameMicros / 1e6;

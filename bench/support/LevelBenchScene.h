@@ -1,10 +1,12 @@
 #pragma once
 // The real level 1 scene for benchmarks: all six parts open, an in-memory save, and N extra
-// balls put into play at once.
+// balls put into play at once. It is played as by a present player who has seen the tutorials:
+// a benchmark that timed the idle screen or a tutorial's pause would time a frozen machine.
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/bonuses/DreamControler.h"
 #include "game/navigation/GameScenes.h"
 
 #include <memory>
@@ -25,10 +27,12 @@ class LevelBenchScene {
     engine::SetStore(store_.get());
     store_->SetInt("level_button_1_1level1parts", 6);
     for (int n = 2; n <= 6; ++n) store_->SetInt("level_button_1_1upgradeBut" + std::to_string(n) + "open", 1);
+    for (const char* seen : {"firstGold", "goldAdTutor", "firstAutoSpeed"}) store_->SetInt(seen, 1);
     world = std::make_unique<engine::World>();
     GameScenes::Register(*world, {});
     world->LoadSceneNow(GameScenes::kLoadingScene);
     for (int i = 0; i < 120 && !(BallsSpawner::instance && BallsSpawner::instance->started()); ++i) Frame();
+    if (DreamControler::instance) DreamControler::instance->seconds = 1e9f;
     AddBalls(balls, placement);
     Frame();  // the new balls' first frame: awake, enabled, registered
   }

@@ -80,6 +80,7 @@ void UpgradeButton::DeleteData() {
 void UpgradeButton::OnCloned(const engine::CloneMap& map) {
   map.Remap(buyParticleSpawner);
   map.Remap(autoPressButton);
+  map.Remap(upgradeButtB);
   for (engine::GameObject** o : {&buyButt, &upgradeButt, &tutorFinger, &enCoinsBuyBg,
                                  &notEnCoinsBuyBg, &freeObj})
     map.Remap(*o);
@@ -425,8 +426,8 @@ void UpgradeButton::CheckUpgradable() {
 
 void UpgradeButton::ApplyButtonLook(const engine::Sprite* normal, const engine::Sprite* pressed) {
   if (buttImg) buttImg->sprite = normal;
-  if (!butt) return;
-  butt->normalSprite = normal;
-  butt->spriteState = {normal, pressed, normal, normal};
-  butt->RefreshLook();
+  if (!upgradeButtB) return;
+  upgradeButtB->normalSprite = normal;
+  upgradeButtB->spriteState = {normal, pressed, normal, normal};
+  upgradeButtB->RefreshLook();
 }

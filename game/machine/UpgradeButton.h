@@ -47,7 +47,8 @@ class UpgradeButton : public engine::Behaviour<UpgradeButton> {
   // --- looks (scene data)
   engine::GameObject* buyButt = nullptr;      // the open face, while not bought
   engine::GameObject* upgradeButt = nullptr;  // the upgrade face, once bought
-  engine::Button* butt = nullptr;
+  engine::Button* butt = nullptr;             // the open face's button
+  engine::Button* upgradeButtB = nullptr;     // the upgrade face's button, which wears its looks
   engine::GameObject* tutorFinger = nullptr;
   engine::GameObject* enCoinsBuyBg = nullptr;
   engine::GameObject* notEnCoinsBuyBg = nullptr;

@@ -3,6 +3,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "game/machine/AutoPressButton.h"
+#include "game/machine/ButtonsTapVisual.h"
+#include "game/machine/ClickableButton.h"
 #include "game/machine/BuyParticle.h"
 #include "game/machine/BuyParticlesSpawner.h"
 #include "game/machine/UpgradeButton.h"
@@ -16,6 +18,16 @@ namespace {
 using namespace ScreenKit;
 
 constexpr int kStripButtons = 8;
+
+// The face's labels darken while a finger holds its button down.
+ButtonsTapVisual& PressedLook(engine::GameObject& face, engine::Button& button, std::initializer_list<engine::Text*> labels) {
+  auto& look = face.AddComponent<ButtonsTapVisual>();
+  look.targetButton = &button;
+  for (engine::Text* label : labels) look.texts.push_back(label);
+  look.normalTextColor = engine::Color::White();
+  look.tapTextColor = {0.82f, 0.84f, 0.9f, 1};
+  return look;
+}
 
 void OpenFace(engine::Scene& scene, engine::GameObject& object, UpgradeButton& button) {
   auto& buyFace = Child(scene, object, "OpenFace");
@@ -34,6 +46,7 @@ void OpenFace(engine::Scene& scene, engine::GameObject& object, UpgradeButton& b
   button.buyPriceText = &Label(scene, buyFace, "Price");
   button.buyPlusRevText = &Label(scene, buyFace, "Revenue");
   button.icoBuy = &Picture(scene, buyFace, "Icon");
+  button.aBuyTint = &PressedLook(buyFace, *button.butt, {button.buyPriceText, button.buyPlusRevText});
 }
 
 void UpgradeFace(engine::Scene& scene, engine::GameObject& object, UpgradeButton& button) {
@@ -42,7 +55,9 @@ void UpgradeFace(engine::Scene& scene, engine::GameObject& object, UpgradeButton
   auto& upgradeButton = upgradeFace.AddComponent<engine::Button>();
   button.buttImg = &upgradeFace.AddComponent<engine::Image>();
   upgradeButton.targetGraphic = button.buttImg;
-  upgradeButton.onClick.Subscribe([&button] { button.EnableUpgradeMenu(); });
+  button.upgradeButtB = &upgradeButton;
+  // Guarded: a double tap opens the popup once.
+  upgradeFace.AddComponent<ClickableButton>().OnClick.Subscribe([&button] { button.EnableUpgradeMenu(); });
   button.activeSprite = engine::Sprites::Get("button_upgrade");
   button.activePressedSprite = engine::Sprites::Get("button_upgrade_pressed");
   button.notActiveSprite = engine::Sprites::Get("button_upgrade_off");
@@ -57,6 +72,7 @@ void UpgradeFace(engine::Scene& scene, engine::GameObject& object, UpgradeButton
   button.activeBarSprite = engine::Sprites::Get("bar_on");
   button.notActiveBarSprite = engine::Sprites::Get("bar_off");
   button.freeObj = &Child(scene, upgradeFace, "Free");
+  PressedLook(upgradeFace, upgradeButton, {button.plusNextRevenueText, button.lvlText});
 }
 
 void BuyBursts(engine::Scene& scene, engine::GameObject& object, UpgradeButton& button) {

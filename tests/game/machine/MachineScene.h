@@ -103,6 +103,7 @@ class MachineScene : public testing_support::WorldFixture {
     part.buttImg = &object.AddComponent<engine::Image>();
     part.buyButt = &Face(t, "buy");
     part.upgradeButt = &Face(t, "upgrade");
+    part.upgradeButtB = &part.upgradeButt->AddComponent<engine::Button>();
     part.tutorFinger = &Face(t, "finger");
     part.tutorFinger->SetActive(false);
     part.freeObj = &Face(t, "free");

@@ -178,7 +178,7 @@ TEST_F(UpgradeButtonTest, StateRefreshShowsWhatTheButtonOffers) {
     money->money = BigInteger::Parse(c.money);
     Part(1).CheckActive();
     EXPECT_EQ(Part(1).buttImg->sprite, c.look) << c.money << c.onCD << c.adUpgrade;
-    EXPECT_EQ(Part(1).butt->spriteState.pressedSprite, c.pressed);
+    EXPECT_EQ(Part(1).upgradeButtB->spriteState.pressedSprite, c.pressed) << "the upgrade face's own button";
     EXPECT_EQ(Part(1).freeObj->activeSelf(), c.freeShown);
     EXPECT_EQ(Part(1).barImg->sprite, S("bar"));
   }
