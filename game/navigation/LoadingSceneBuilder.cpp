@@ -27,6 +27,9 @@ void ConsentScreen(engine::Scene& scene, engine::GameObject& canvas, GDPRControl
   gdpr.acceptToggle->graphic = &Child(scene, toggle, "Check").AddComponent<engine::Image>();
   auto& ok = Child(scene, screen, "Ok");
   gdpr.okButton = &ok.AddComponent<engine::Button>();
+  // Greyed until the box is ticked, so the player sees why OK does nothing.
+  gdpr.okButton->normalSprite = engine::Sprites::Get("button_open");
+  gdpr.okButton->spriteState.disabledSprite = engine::Sprites::Get("button_open_off");
   gdpr.okButton->onClick.Subscribe([&gdpr] { gdpr.Accept(); });
   Child(scene, screen, "Terms").AddComponent<engine::Button>().onClick.Subscribe([&gdpr] { gdpr.OpenTermsOfUseUrl(); });
   Child(scene, screen, "Privacy").AddComponent<engine::Button>().onClick.Subscribe([&gdpr] { gdpr.OpenPrivacyPolicyUrl(); });

@@ -102,6 +102,8 @@ void Lock(engine::Scene& scene, engine::GameObject& ground, World& world) {
   Child(scene, unlock, "Heading").AddComponent<engine::Text>();
   world.popupPriceText = &Child(scene, unlock, "Stars").AddComponent<engine::Text>();
   world.openButton = &Tap(scene, unlock, "Open");
+  world.openButton->normalSprite = engine::Sprites::Get("button_open");
+  world.openButton->spriteState.disabledSprite = engine::Sprites::Get("button_open_off");
   world.openButton->onClick.Subscribe([&world] { world.Open(); });
   Tap(scene, unlock, "Close").onClick.Subscribe([&world] { world.HidePopup(); });
 }
