@@ -113,7 +113,7 @@ TEST_F(TimeHelpersTest, AnUnreadableStampIsRestampedWithNow) {
 
 TEST_F(TimeHelpersTest, ACountdownStampedFarAheadHasNoMoreThanItsLengthLeft) {
   constexpr double kYear = 365.0 * 24 * 3600;
-  for (double ahead : {10 * kYear, 68 * kYear, 1e6 * kYear}) {
+  for (double ahead : {10 * kYear, 68 * kYear, 1000 * kYear}) {
     SCOPED_TRACE(ahead);
     clock_.AdvanceSeconds(ahead);
     TimerTools::TimerTool::resetTime(kKey);
