@@ -181,7 +181,9 @@ int ApplyLayout(Scene& scene, GameObject& root, const nlohmann::json& entries, c
       continue;
     }
     try {
-      for (int n = first; n <= last; ++n) {
+      // Counted wider than int, so a range ending at the largest int still ends.
+      for (long long step = first; step <= last; ++step) {
+        const int n = static_cast<int>(step);
         std::string path = pattern;
         for (std::size_t at; ranged && (at = path.find("{n}")) != std::string::npos;) path.replace(at, 3, std::to_string(n));
         found.clear();
