@@ -44,6 +44,14 @@
 #include <string>
 #include <string_view>
 
+// In the browser the windowed loop outlives main: the page's animation frames run it after main's
+// stack is gone and reused, so what the loop reaches is kept in static storage there.
+#ifdef __EMSCRIPTEN__
+#define KEPT_FOR_THE_PAGE static
+#else
+#define KEPT_FOR_THE_PAGE
+#endif
+
 namespace {
 // The signal that asked the game to stop, 0 while none has.
 std::atomic<int> interrupted{0};
@@ -98,8 +106,8 @@ int RunHeadless(engine::World& world, const CommandLine& cl) {
 
 // Plays in a window on the real clocks; 1 when the window or its drawing could not start.
 int RunWindowed(engine::World& world, const CommandLine& cl) {
-  std::string error;
-  std::optional<engine::ScriptedInput> script;
+  KEPT_FOR_THE_PAGE std::string error;
+  KEPT_FOR_THE_PAGE std::optional<engine::ScriptedInput> script;
   if (cl.script) {
     std::ifstream in(*cl.script);
     std::stringstream text;
@@ -111,8 +119,8 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
       return 2;
     }
   }
-  auto window = engine::Window::Open({.width = cl.windowWidth, .height = cl.windowHeight}, error);
-  std::unique_ptr<engine::GlRenderer> renderer;
+  KEPT_FOR_THE_PAGE auto window = engine::Window::Open({.width = cl.windowWidth, .height = cl.windowHeight}, error);
+  KEPT_FOR_THE_PAGE std::unique_ptr<engine::GlRenderer> renderer;
   if (window) renderer = engine::GlRenderer::Create(error);
   if (!renderer) {
     if (cl.screenshot) {
@@ -122,7 +130,7 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
     }
     return 1;
   }
-  const double seconds = cl.seconds > 0 ? cl.seconds : (cl.screenshot ? 3.0 : 0.0);
+  KEPT_FOR_THE_PAGE const double seconds = cl.seconds > 0 ? cl.seconds : (cl.screenshot ? 3.0 : 0.0);
   engine::RenderSettings::drawing = true;  // before any scene is built: scenes add their looks
   // A player's events are written beside the save (and nowhere else); runs without a player
   // keep them in memory.
@@ -134,10 +142,10 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   // and screenshot runs have no player, and keep the recorder.
   // The clipboard is the window system's whenever there is a window: the settings' save
   // buttons are the player's way to carry a save.
-  engine::SystemClipboard clipboard;
+  KEPT_FOR_THE_PAGE engine::SystemClipboard clipboard;
   engine::SetClipboard(&clipboard);
-  engine::SystemUrlOpener urlOpener;
-  engine::RecordingNotifications notifications;
+  KEPT_FOR_THE_PAGE engine::SystemUrlOpener urlOpener;
+  KEPT_FOR_THE_PAGE engine::RecordingNotifications notifications;
   if (!script && !cl.screenshot) {
     engine::SetUrlOpener(&urlOpener);
     // The desktop shows no notifications; the one a phone would have pending is written beside
@@ -146,9 +154,9 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
     if (!save.empty()) notifications.file = save.parent_path() / "notifications.jsonl";
     engine::SetNotifications(&notifications);
   }
-  engine::WindowedRunner runner(world, *window, *renderer, {.script = script ? &*script : nullptr});
+  KEPT_FOR_THE_PAGE engine::WindowedRunner runner(world, *window, *renderer, {.script = script ? &*script : nullptr});
   const auto started = std::chrono::steady_clock::now();
-  engine::ImageRgba lastFrame;
+  KEPT_FOR_THE_PAGE engine::ImageRgba lastFrame;
   runner.Run(seconds, [&] {
     if (interrupted) world.RequestQuit();
     // Read back only the frame that ends the run: reading stalls the GPU.
@@ -183,7 +191,7 @@ int main(int argc, char** argv) {
   if (IsSaveCommand(argc, argv)) return RunSaveCommand(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "report") return RunReportCommand(argc - 1, argv + 1);
   std::string error;
-  const auto parsed = CommandLine::Parse(argc, argv, error);
+  KEPT_FOR_THE_PAGE const auto parsed = CommandLine::Parse(argc, argv, error);
   if (!parsed) {
     std::fprintf(stderr, "marbelon: %s\n%s", error.c_str(), CommandLine::Usage());
     return 2;
@@ -220,7 +228,7 @@ int main(int argc, char** argv) {
   engine::SetStore(store.get());
   int status = 0;
   {
-    engine::World world;
+    KEPT_FOR_THE_PAGE engine::World world;
     // Nobody can answer the consent screen or tap the map in a headless run.
     GameScenes::Register(world, {.island = cl.island,
                                   .level = cl.level,

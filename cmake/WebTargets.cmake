@@ -17,8 +17,11 @@ target_link_options(marbelon PRIVATE ${web_common_options}
   --preload-file ${MARBELON_WEB_DATA}@/)
 set_target_properties(marbelon PROPERTIES SUFFIX ".js" LINK_DEPENDS "${MARBELON_WEB_DATA}/.stamp")
 
-add_executable(marbelon_node main.cpp CommandLine.cpp)
-target_link_libraries(marbelon_node PRIVATE marbelon_sim)
+# The same sources and libraries as the game's own target, whatever they come to be.
+get_target_property(web_game_sources marbelon SOURCES)
+get_target_property(web_game_libraries marbelon LINK_LIBRARIES)
+add_executable(marbelon_node ${web_game_sources})
+target_link_libraries(marbelon_node PRIVATE ${web_game_libraries})
 target_compile_definitions(marbelon_node PRIVATE MARBELON_VERSION="${PROJECT_VERSION}")
 target_link_options(marbelon_node PRIVATE ${web_common_options} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
   -sWASM_ASYNC_COMPILATION=0 --pre-js ${CMAKE_SOURCE_DIR}/web/node-pre.js)

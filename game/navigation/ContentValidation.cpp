@@ -85,7 +85,9 @@ std::vector<std::string> CheckFolder(const fs::path& folder) {
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
-    for (std::string& problem : CheckFile(file, fs::relative(file, folder).generic_string())) {
+    // The iterator's paths start with `folder`, so the name below it needs no trip to the disk
+    // (fs::relative resolves links, and throws where the file system cannot: the browser's).
+    for (std::string& problem : CheckFile(file, file.lexically_relative(folder).generic_string())) {
       errors.push_back(std::move(problem));
     }
   }

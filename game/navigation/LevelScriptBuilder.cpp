@@ -54,10 +54,10 @@ engine::Animator& Prop(Staging& s, const char* name, Vec3 at, Vec3 size, engine:
   anims.realTime = false;
   for (const char* state : states) {
     engine::AnimationClip clip{state, 0.6f, false, {}, {}};
-    clip.tweens.push_back({Tween::Property::Rotation, {0, 0, 0}, {0, 0, degrees * s.side}, 1, 1, Tween::Ease::BackOut});
+    clip.tweens.push_back({Tween::Property::Rotation, {0, 0, 0}, {0, 0, degrees * s.side}, 1, 1, Tween::Ease::BackOut, {}});
     anims.clips.push_back(clip);
   }
-  anims.clips.push_back({"Idle", 0.4f, false, {{Tween::Property::Rotation, {}, {}, 1, 1, Tween::Ease::SmoothStep}}, {}});
+  anims.clips.push_back({"Idle", 0.4f, false, {{Tween::Property::Rotation, {}, {}, 1, 1, Tween::Ease::SmoothStep, {}}}, {}});
   return anims;
 }
 
