@@ -4,7 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
+#include "game/balls/BallsPoolSpawner.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/levels/LasersPool.h"
 #include "game/bonuses/BallBonus.h"
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
@@ -92,6 +94,12 @@ SimulationRow Snapshot(double time, const BigInteger& earnedBefore, double span)
   row.forgeLevel = Forge::instance ? Forge::instance->currLVL : 0;
   row.ballsInPlay = BallsSpawner::instance ? static_cast<int>(BallsSpawner::instance->activeBalls.size()) : 0;
   row.canBuy = CanBuy();
+  if (auto* lasers = LasersPool::instance) {
+    for (engine::Transform* child : lasers->transform().children()) row.ballsInPlay += child->gameObject().activeSelf() ? 1 : 0;
+  }
+  if (auto* pool = BallsPoolSpawner::instance) {
+    for (engine::Transform* child : pool->transform().children()) row.ballsInPlay += child->gameObject().activeSelf() ? 1 : 0;
+  }
   return row;
 }
 

@@ -1,6 +1,10 @@
 #include "ScriptedPlayer.h"
 
+#include "game/balls/BallsPoolSpawner.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/levels/BallW3.h"
+#include "game/levels/LaserBall.h"
+#include "game/levels/LasersPool.h"
 #include "game/balls/BallsSpeedSpawnController.h"
 #include "game/bonuses/BallBonus.h"
 #include "game/bonuses/DreamControler.h"
@@ -100,25 +104,49 @@ void ScriptedPlayer::EarnStars(double realSeconds) {
   StarsBarControlle::instance->AddStar(BigInteger(static_cast<std::int64_t>(whole)));
 }
 
+namespace {
+// The gold things in play under `root`: plain gold balls, gold water balls, gold lasers.
+template <class T, class IsGold>
+void GoldUnder(engine::GameObject* root, std::vector<ScriptedPlayer::GoldThing>& out, IsGold isGold,
+               void (*collect)(void*)) {
+  if (!root) return;
+  std::vector<T*> found;
+  root->GetComponentsInChildren(found);
+  for (T* thing : found) {
+    if (isGold(*thing)) out.push_back({thing, collect});
+  }
+}
+}  // namespace
+
 void ScriptedPlayer::CollectGoldBalls(double realSeconds) {
+  std::vector<GoldThing> things;
   // A dummy level's balls come from its own spawner; the plain one stands idle there.
   engine::Transform* parent = BallsSpawner::instance ? BallsSpawner::instance->parent : nullptr;
   if (!parent && DummyBallsSpawner::instance) parent = DummyBallsSpawner::instance->parent;
-  if (!parent) return;
-  std::vector<BallBonus*> balls;
-  parent->gameObject().GetComponentsInChildren(balls);
-  std::unordered_map<BallBonus*, double> seen;
-  for (BallBonus* ball : balls) {
-    const auto before = goldSeenFor_.find(ball);
-    seen[ball] = (before == goldSeenFor_.end() ? 0.0 : before->second) + realSeconds;
+  if (parent) {
+    GoldUnder<BallBonus>(&parent->gameObject(), things, [](BallBonus&) { return true; },
+                         [](void* p) { static_cast<BallBonus*>(p)->Click(); });
+  }
+  if (BallsPoolSpawner* pool = BallsPoolSpawner::instance) {
+    GoldUnder<BallW3>(&pool->gameObject(), things, [](BallW3& b) { return b.gold; },
+                      [](void* p) { static_cast<BallW3*>(p)->CollectGold(); });
+  }
+  if (LasersPool* lasers = LasersPool::instance) {
+    GoldUnder<LaserBall>(&lasers->gameObject(), things, [](LaserBall& l) { return l.gold; },
+                         [](void* p) { static_cast<LaserBall*>(p)->Click(); });
+  }
+  std::unordered_map<void*, double> seen;
+  for (const GoldThing& thing : things) {
+    const auto before = goldSeenFor_.find(thing.object);
+    seen[thing.object] = (before == goldSeenFor_.end() ? 0.0 : before->second) + realSeconds;
   }
   goldSeenFor_.swap(seen);
   // In the scene's order, not the map's: the order of taps decides which pooled ball comes back
   // first, and a run must replay exactly.
-  for (BallBonus* ball : balls) {
-    double& shownFor = goldSeenFor_[ball];
+  for (const GoldThing& thing : things) {
+    double& shownFor = goldSeenFor_[thing.object];
     if (shownFor < options_.goldReactionSeconds) continue;
-    ball->Click();  // out of play at once; the next frame no longer lists it
+    thing.collect(thing.object);  // out of play at once; the next frame no longer lists it
     shownFor = 0;
   }
 }

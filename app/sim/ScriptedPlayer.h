@@ -39,6 +39,11 @@ class ScriptedPlayer {
   void Tick(double realSeconds);
 
   int partsOpened() const { return partsOpened_; }
+
+  struct GoldThing {
+    void* object;
+    void (*collect)(void*);
+  };
   long long levelsBought() const { return levelsBought_; }
   int forgeLevelsBought() const { return forgeLevelsBought_; }
   int firesPutOut() const { return firesPutOut_; }
@@ -69,5 +74,5 @@ class ScriptedPlayer {
   long long levelsBought_ = 0;
   int forgeLevelsBought_ = 0;
   int firesPutOut_ = 0;
-  std::unordered_map<BallBonus*, double> goldSeenFor_;  // gold balls in play, and for how long
+  std::unordered_map<void*, double> goldSeenFor_;  // gold things in play, and for how long
 };

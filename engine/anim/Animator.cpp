@@ -177,12 +177,6 @@ float Animator::GetCurrentStateNormalizedTime() const {
   return static_cast<float>((Now() - stateStart_) / length);
 }
 
-void Animator::PlayAtNormalizedTime(float normalizedTime) {
-  stateStart_ = Now() - static_cast<double>(normalizedTime) * ClipLength(state_);
-  settled_ = false;
-  eventsDoneUntil_ = normalizedTime;
-}
-
 std::vector<std::string> Animator::RecentTriggers() const {
   std::vector<std::string> out;
   const int kept = triggerCount_ < static_cast<int>(kTriggerHistory) ? triggerCount_

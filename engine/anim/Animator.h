@@ -48,9 +48,6 @@ class Animator : public Behaviour<Animator> {
   float GetFloat(std::string_view name) const;
 
   float GetCurrentStateNormalizedTime() const;
-  // Restarts the current state as if it had been entered `normalizedTime` clip lengths ago:
-  // animations of neighbouring parts run in step, each at its own offset.
-  void PlayAtNormalizedTime(float normalizedTime);
   // Enters `state` as if it had been entered `normalizedTime` clip lengths ago; the events of
   // the skipped part do not fire (1 jumps to the end pose of a clip at once).
   void Play(std::string_view state, float normalizedTime = 0);

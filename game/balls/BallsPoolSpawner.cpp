@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/balls/Ball.h"
 #include "game/machine/LevelController.h"
 
 void BallsPoolSpawner::Start() {
@@ -24,10 +23,12 @@ engine::GameObject& BallsPoolSpawner::Take() {
 }
 
 engine::GameObject& BallsPoolSpawner::SpawnNew(engine::Vec3 position, engine::Vec3 velocity, float drag,
-                                               bool gold, BallBonus::GoldType goldType) {
+                                               bool gold, BallW3::GoldType goldType) {
   engine::GameObject& next = Take();
-  if (auto* b = next.GetComponent<Ball>()) b->gold = gold;
-  if (auto* bonus = next.GetComponent<BallBonus>()) bonus->goldType = goldType;
+  if (auto* b = next.GetComponent<BallW3>()) {
+    if (gold) b->gold = true;  // a ball leaving play clears it
+    b->goldType = goldType;
+  }
   next.transform().SetPosition(position);
   next.SetActive(true);
   if (auto* body = next.GetComponent<engine::Rigidbody>()) {
@@ -35,5 +36,6 @@ engine::GameObject& BallsPoolSpawner::SpawnNew(engine::Vec3 position, engine::Ve
     body->SetDrag(drag);
   }
   lastBall = &next;
+  ++spawned;
   return next;
 }

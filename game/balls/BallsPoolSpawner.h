@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FifoQueue.h"
 #include "engine/core/Math.h"
-#include "game/bonuses/BallBonus.h"
+#include "game/levels/BallW3.h"
 
 class BallsPoolSpawner : public engine::Behaviour<BallsPoolSpawner> {
  public:
@@ -21,7 +21,10 @@ class BallsPoolSpawner : public engine::Behaviour<BallsPoolSpawner> {
   }
 
   engine::GameObject& SpawnNew(engine::Vec3 position, engine::Vec3 velocity, float drag, bool gold,
-                               BallBonus::GoldType goldType);
+                               BallW3::GoldType goldType);
+  // Balls shot since the level started, and those of them that fell out of the machine.
+  int64_t spawned = 0;
+  int64_t fellOut = 0;
   void Enqueue(engine::GameObject& object) { queue.push(&object); }
 
  private:

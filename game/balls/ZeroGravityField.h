@@ -1,17 +1,10 @@
 #pragma once
-// ZeroGravityField: a region whose push directions turn with it; laser balls read `dirs`.
+// ZeroGravityField: a region where a laser loses its way: it is taken to the middle and sent off
+// in a random direction, weighted per axis by `dirs` (0 on an axis keeps it out of that axis).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-#include <vector>
-
 class ZeroGravityField : public engine::Behaviour<ZeroGravityField> {
  public:
-  std::vector<engine::Vec3> axises;
-  std::vector<engine::Vec3> dirs;
-
-  void Update() override {
-    dirs.resize(axises.size());
-    for (std::size_t i = 0; i < axises.size(); ++i) dirs[i] = transform().localRotation * axises[i];
-  }
+  engine::Vec3 dirs{1, 1, 0};
 };

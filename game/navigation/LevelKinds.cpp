@@ -1,6 +1,8 @@
 #include "game/navigation/LevelKinds.h"
 
 #include "game/navigation/DummyLevelKind.h"
+#include "game/navigation/LaserLevelKind.h"
+#include "game/navigation/WaterLevelKind.h"
 
 
 #include <nlohmann/json.hpp>
@@ -17,8 +19,10 @@ void RegisterAll() {
   static bool done = false;
   if (done) return;
   done = true;
-  // One line per kind: SomeLevelKind::Register();
+  // One line per kind.
   DummyLevelKind::Register();
+  WaterLevelKind::Register();
+  LaserLevelKind::Register();
 }
 
 void Register(Level::LevelType type, LevelKind kind) { Kinds()[type] = std::move(kind); }

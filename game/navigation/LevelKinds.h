@@ -16,8 +16,9 @@
 struct LevelKind {
   // (scene, part, the piece's data, mirrored): one piece of a part, by the piece's name.
   using Piece = std::function<void(engine::Scene&, engine::Transform&, const nlohmann::json&, bool)>;
-  // (scene, part, part number from 1, last part of the level): the part's collector.
-  using Collector = std::function<void(engine::Scene&, engine::Transform&, int, bool)>;
+  // (scene, part, part number from 1, last part of the level, the part's entry in the level
+  // file): the part's collector.
+  using Collector = std::function<void(engine::Scene&, engine::Transform&, int, bool, const nlohmann::json&)>;
 
   Collector collector;  // empty: the plain collector (a Hall)
   std::map<std::string, Piece> pieces;

@@ -153,10 +153,12 @@ int BuildParts(engine::Scene& scene, engine::Transform& partsRoot, const nlohman
     auto& part = scene.CreateObject("Part" + std::to_string(i + 1), &partsRoot);
     part.transform().localPosition = {0, -kBandHeight * static_cast<float>(i), 0};
     Pieces(scene, part.transform(), shape, parts[i].value("mirror", false), kind);
+    // A level may add pieces of its own to one of its parts (an emitter at the top of part 1).
+    Pieces(scene, part.transform(), parts[i], parts[i].value("mirror", false), kind);
     Walls(scene, part.transform());
     const bool last = i + 1 == parts.size() || i + 1 == 8;
     if (kind && kind->collector) {
-      kind->collector(scene, part.transform(), static_cast<int>(i) + 1, last);
+      kind->collector(scene, part.transform(), static_cast<int>(i) + 1, last, parts[i]);
     } else {
       halls.push_back(Collector(scene, part.transform(), static_cast<int>(i) + 1, last).GetComponent<Hall>());
     }

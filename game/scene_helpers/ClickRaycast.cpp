@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "game/bonuses/BallBonus.h"
 #include "game/camera/CameraMoverBall.h"
+#include "game/levels/BallW3.h"
+#include "game/levels/LaserBall.h"
 #include "game/levels/FireMecItem.h"
 
 #include <string_view>
@@ -28,11 +30,20 @@ void PutOutFire(engine::GameObject& object) {
   if (auto* item = object.GetComponent<FireMecItem>()) item->Click();
 }
 
-// "Gold Ball W3" and "Gold Laser" (two levels up) join with the water and laser levels.
+void CollectLaser(engine::GameObject& object) {
+  if (auto* laser = object.GetComponent<LaserBall>()) laser->Click();
+}
+
+void CollectWaterBall(engine::GameObject& object) {
+  if (auto* ball = object.GetComponent<BallW3>()) ball->CollectGold();
+}
+
 constexpr TapRule kRules[] = {
     {"Ball Bonus", 0, false, &CollectGoldBall},
     {"Ball Bonus Butt", 2, false, &CollectGoldBall},  // the ball's small tap shape
     {"FireMecItem", 0, true, &PutOutFire},
+    {"Gold Ball W3", 2, false, &CollectWaterBall},
+    {"Gold Laser", 2, false, &CollectLaser},
 };
 
 const TapRule* RuleFor(const engine::GameObject& object) {

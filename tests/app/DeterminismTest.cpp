@@ -6,9 +6,10 @@
 
 namespace {
 
-SimulationResult Play(unsigned long long seed) {
+SimulationResult Play(unsigned long long seed, int island = 1, double minutes = 4) {
   SimulationOptions options;
-  options.minutes = 4;
+  options.island = island;
+  options.minutes = minutes;
   options.player = {.tapsPerSecond = 2, .greedy = true, .starsPerMinute = 3};
   options.seed = seed;
   return RunSimulation(options);
@@ -25,6 +26,18 @@ TEST(DeterminismTest, SameSeedSameGame) {
   EXPECT_EQ(first.summary.money, second.summary.money);
   EXPECT_EQ(first.summary.stars, second.summary.stars);
   EXPECT_GT(first.summary.partsOpen, 1);  // the run did play: parts were opened
+}
+
+// The special level kinds draw sizes, colours, gold and launch speeds from the same source.
+TEST(DeterminismTest, SameSeedSameGameOnEveryLevelKind) {
+  for (int island : {2, 3}) {
+    const SimulationResult first = Play(7, island, 2);
+    const SimulationResult second = Play(7, island, 2);
+    EXPECT_EQ(first.summary.totalMoney, second.summary.totalMoney) << "island " << island;
+    EXPECT_EQ(first.summary.partLevels, second.summary.partLevels) << "island " << island;
+    EXPECT_EQ(first.summary.ballsInPlay, second.summary.ballsInPlay) << "island " << island;
+    EXPECT_GT(first.summary.partsOpen, 1) << "island " << island;
+  }
 }
 
 // A greedy player on level 1 meets the first tutorials, star balls, the gold event, the rate-us

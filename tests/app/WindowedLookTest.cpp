@@ -114,15 +114,19 @@ nlohmann::json Content(const std::string& file) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-TEST(WindowedLookTest, LevelOneShowsTheMachineBetweenTheTopBarAndTheStrip) {
+class IslandLookTest : public ::testing::TestWithParam<int> {};
+
+// Level 1 of each island; island 1's picture keeps its old name.
+TEST_P(IslandLookTest, LevelOneShowsTheMachineBetweenTheTopBarAndTheStrip) {
+  const int island = GetParam();
   const std::string xvfb = FindXvfb();
   if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the window cannot be tested here";
   PrivateDisplay display;
   ASSERT_TRUE(display.Start(xvfb)) << "Xvfb did not start";
 
   const fs::path artifacts = fs::path(MARBELON_TEST_BINARY_DIR) / "artifacts";
-  const fs::path shot = artifacts / "level1.png";
-  const fs::path save = fs::temp_directory_path() / ("marbelon_look_" + std::to_string(::getpid()) + ".db");
+  const fs::path shot = artifacts / (island == 1 ? std::string("level1.png") : "island" + std::to_string(island) + "_level1.png");
+  const fs::path save = fs::temp_directory_path() / ("marbelon_look_" + std::to_string(::getpid()) + "_" + std::to_string(island) + ".db");
   fs::create_directories(artifacts);
   fs::remove(shot);
   // Software GL. Under the sanitizers, leak checking is off for this run: the GL driver is
@@ -130,7 +134,7 @@ TEST(WindowedLookTest, LevelOneShowsTheMachineBetweenTheTopBarAndTheStrip) {
   // own allocations (those are checked by every headless test).
   const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " +
                               std::string(MARBELON_APP_PATH) +
-                              " --island 1 --level 1 --seconds 3 --screenshot " + shot.string() + " --save " + save.string() + " 2>&1";
+                              " --island " + std::to_string(island) + " --level 1 --seconds 3 --screenshot " + shot.string() + " --save " + save.string() + " 2>&1";
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
@@ -223,5 +227,7 @@ TEST(WindowedLookTest, APopupLiesOverADimmedScreenAtEveryShape) {
     EXPECT_LT(brightness(popup), brightness(plain) * 3 / 4) << "the screen behind the popup is not dimmed";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Islands, IslandLookTest, ::testing::Values(1, 2, 3));
 
 }  // namespace

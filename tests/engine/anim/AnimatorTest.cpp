@@ -36,20 +36,6 @@ TEST_F(AnimatorTest, ClipLengthsByStateAndAGameTimeClock) {
   EXPECT_FLOAT_EQ(anim.GetCurrentStateNormalizedTime(), 1.0f);
 }
 
-TEST_F(AnimatorTest, RestartingAtANormalisedTimeKeepsTheStateAndRunsOnFromThere) {
-  engine::Animator& anim = Make();
-  anim.clipLengths = {{"Spin", 2.0f}};
-  anim.SetTrigger("Spin");
-  Frames(10, 20'000);
-  anim.PlayAtNormalizedTime(0.75f);
-  EXPECT_EQ(anim.currentState(), "Spin");
-  EXPECT_NEAR(anim.GetCurrentStateNormalizedTime(), 0.75f, 1e-4f);
-  Frames(25, 20'000);  // half a second: a quarter of the clip
-  EXPECT_NEAR(anim.GetCurrentStateNormalizedTime(), 1.0f, 1e-4f);
-  anim.PlayAtNormalizedTime(0);
-  EXPECT_NEAR(anim.GetCurrentStateNormalizedTime(), 0.0f, 1e-4f);
-}
-
 TEST_F(AnimatorTest, ParametersAndTheRecentTriggers) {
   engine::Animator& anim = Make();
   anim.SetBool("open", true);

@@ -1,0 +1,230 @@
+// The laser level's rules on the real scene of island 3: collectors paying once per count,
+// lasers flying on or leaving at the last open part, the mirror off a tilted wall, dividers and
+// teleporters, gold lasers, and the emitter's timing.
+#include "engine/physics/BoxCollider.h"
+#include "engine/time/Time.h"
+#include "game/balls/BallsSpeedSpawnController.h"
+#include "game/bonuses/BoostsAndPrestigeController.h"
+#include "game/camera/LerpFollow.h"
+#include "game/camera/ThirdCamController.h"
+#include "game/bonuses/GoldBallsController.h"
+#include "game/economy/MoneyController.h"
+#include "game/idle/OnlineRevenueController.h"
+#include "game/levels/LaserBall.h"
+#include "game/levels/LaserHall.h"
+#include "game/levels/LaserTriggers.h"
+#include "game/levels/LasersEmitter.h"
+#include "game/levels/LasersPool.h"
+#include "game/machine/LevelController.h"
+#include "game/machine/UpgradeButton.h"
+#include "game/machine/UphgradeButtonsController.h"
+#include "support/LevelSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+using engine::Vec3;
+
+class LaserLevelTest : public testing_support::LevelSceneFixture {
+ protected:
+  void Open(int parts, int level = 1) {
+    const std::string key = "level_button_" + std::to_string(level) + "_3";
+    store_->SetInt(key + "level1parts", parts);
+    for (int n = 1; n <= parts; ++n) store_->SetInt(key + "upgradeBut" + std::to_string(n) + "open", 1);
+    store_->SetInt("firstGold", 1);
+    StartLevel(3, level);
+    BallsSpeedSpawnController::instance->stoped = true;
+    std::vector<LaserHall*> found;
+    LevelController::instance->currLevel->gameObject().GetComponentsInChildren(found, true);
+    halls = found;
+    emitter = LasersEmitter::instance;
+    // No gold rolls unless a test asks: the star-ball countdown far off, the coin roll is chance.
+    GoldBallsController::instance->currCD() = 1e6f;
+  }
+  void HoldEmitter() { emitter->gameObject().SetActive(false); }
+  // A plain laser that has had its first start (and its one gold roll at it) already.
+  LaserBall& Laser(Vec3 at, Vec3 velocity) {
+    for (int tries = 0; tries < 50; ++tries) {
+      LaserBall& l = LasersPool::instance->SpawnNew(at, velocity);
+      Frames(1);
+      if (l.gameObject().activeSelf() && !l.gold) return l;
+    }
+    ADD_FAILURE() << "every laser turned gold";
+    return LasersPool::instance->SpawnNew(at, velocity);
+  }
+  engine::Collider& ShapeOf(engine::Component& c) { return *c.GetComponent<engine::Collider>(); }
+  BigInteger Money() const { return MoneyController::instance->money; }
+
+  std::vector<LaserHall*> halls;
+  LasersEmitter* emitter = nullptr;
+};
+
+TEST_F(LaserLevelTest, ACollectorPaysOncePerCountAndItsBoxFollowsTheCount) {
+  Open(1);
+  HoldEmitter();
+  LaserHall& hall = *halls[0];
+  hall.lasersReq = 3;
+  hall.lasersCount = 0;
+  const BigInteger pays = UphgradeButtonsController::instance->upgradeButtons[0]->GetRevenue() *
+                          BoostsAndPrestigeController::GetMuls();
+  const float m = hall.maxScale;
+  const float expected[] = {1 + (m - 1) / 3, 1 + (m - 1) * 2 / 3, 1};
+  for (int i = 0; i < 3; ++i) {
+    const BigInteger before = Money();
+    EXPECT_EQ(hall.AddLaser(), i == 2);
+    EXPECT_NEAR(hall.swell.targetScale, expected[i], 1e-5) << "laser " << i + 1;
+    EXPECT_EQ(Money(), before + (i == 2 ? pays : BigInteger(0)));
+  }
+  EXPECT_FLOAT_EQ(hall.lasersCount, 0);
+  hall.lasersReq = 1;
+  EXPECT_TRUE(hall.AddLaser());
+  EXPECT_TRUE(hall.AddLaser());
+}
+
+TEST_F(LaserLevelTest, LasersFlyOnThroughOpenCollectorsAndLeaveAtTheLastOpenOne) {
+  Open(3);
+  HoldEmitter();
+  LaserBall& l = Laser({0, 5, 0}, {0, -1, 0});
+  for (int i = 0; i < 2; ++i) {
+    const float before = halls[i]->lasersCount;
+    l.OnTriggerEnter(ShapeOf(*halls[i]));
+    EXPECT_NE(halls[i]->lasersCount, before) << "collector " << i << " counts it";
+    if (!l.gameObject().activeSelf()) GTEST_SKIP() << "the coin roll at a collector turned it gold";
+  }
+  l.OnTriggerEnter(ShapeOf(*halls[2]));
+  EXPECT_FALSE(l.gameObject().activeSelf());
+  EXPECT_TRUE(l.queued);
+
+  // A star laser that reaches the end untapped is one loss; the countdown shows it.
+  LaserBall& star = LasersPool::instance->SpawnNewGold({0, 5, 0}, {0, -1, 0}, LaserBall::GoldType::Star);
+  Frames(1);
+  star.OnTriggerEnter(ShapeOf(*halls[0]));
+  EXPECT_TRUE(star.gameObject().activeSelf()) << "a gold laser never rolls again";
+  star.OnTriggerEnter(ShapeOf(*halls[2]));
+  EXPECT_FALSE(star.gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(GoldBallsController::instance->currCD(), GoldBallsController::kAfterLossSeconds);
+}
+
+TEST_F(LaserLevelTest, CoinLasersPayTheirShareOfIncome) {
+  Open(1);
+  HoldEmitter();
+  OnlineRevenueController::instance->totalRevenue = BigInteger(100);
+  const int muls = BoostsAndPrestigeController::GetMuls();
+  for (auto [type, seconds] : {std::pair{LaserBall::GoldType::Gold2P, 30}, std::pair{LaserBall::GoldType::Gold10P, 10}}) {
+    LaserBall& l = LasersPool::instance->SpawnNewGold({0, 5, 0}, {1, 0, 0}, type);
+    EXPECT_TRUE(l.ballIco->activeSelf());
+    const BigInteger before = Money();
+    l.Click();
+    EXPECT_EQ(Money(), before + BigInteger(33 * muls * seconds));  // 100 / 3 = 33, then x 3 x 30 = 2970
+    EXPECT_FALSE(l.gameObject().activeSelf());
+  }
+}
+
+// The mirror is worked out from the wall's nearest point: how close it comes to the exact
+// reflection at the level's speeds, at normal and at triple game speed.
+TEST_F(LaserLevelTest, ALaserIsMirroredOffATiltedWallKeepingItsSpeed) {
+  Open(1);
+  HoldEmitter();
+  for (float scale : {1.0f, 3.0f}) {
+    engine::Time::SetTimeScale(scale);
+    auto& wall = scene().CreateObject("TiltedWall");
+    wall.transform().localPosition = {0, 20, 0};
+    wall.transform().localRotation = engine::Quat::AngleAxis(30, {0, 0, 1});
+    wall.AddComponent<engine::BoxCollider>().SetSize({4, 0.2f, 1});
+    Frames(1);
+    const Vec3 v{0, -6, 0};
+    LaserBall& l = Laser({0, 22, 0}, v);
+    const int64_t before = l.reflections;
+    for (int i = 0; i < 60 && l.reflections == before; ++i) Frames(1);
+    ASSERT_GT(l.reflections, before) << "scale " << scale;
+    const Vec3 n{-std::sin(30 * 3.14159265f / 180), std::cos(30 * 3.14159265f / 180), 0};
+    const Vec3 exact = v - n * (2 * Vec3::Dot(v, n));
+    EXPECT_NEAR(l.velocity.x, exact.x, 0.05f) << "scale " << scale;
+    EXPECT_NEAR(l.velocity.y, exact.y, 0.05f) << "scale " << scale;
+    EXPECT_NEAR(l.velocity.Length(), 6.0f, 1e-3f);
+    l.LeavePlay();
+    wall.SetActive(false);
+  }
+}
+
+TEST_F(LaserLevelTest, ADividerSplitsAtTheLasersSpeedAndATeleporterRemovesOnlyTheCopies) {
+  Open(1);
+  HoldEmitter();
+  auto& divider = scene().CreateObject("Prism");
+  divider.tag = "LazerDivider";
+  divider.transform().localPosition = {0, 20, 0};
+  divider.AddComponent<engine::BoxCollider>().SetSize({1, 0.2f, 1});
+  for (float x : {0.0f, -0.5f, 0.5f}) {
+    auto& outlet = scene().CreateObject("Outlet", &divider.transform());
+    outlet.transform().localPosition = {x, -0.3f, 0};
+    outlet.transform().localRotation = engine::Quat::AngleAxis(90, {1, 0, 0});  // forward points down
+  }
+  Frames(1);
+  LaserBall& l = Laser({0, 21, 0}, {0, -5, 0});
+  const int64_t spawned = LasersPool::instance->spawned;
+  for (int i = 0; i < 30 && LasersPool::instance->spawned == spawned; ++i) Frames(1);
+  ASSERT_EQ(LasersPool::instance->spawned, spawned + 2) << "two copies from outlets 1 and 2";
+  EXPECT_NEAR(l.velocity.y, -5, 1e-3f);
+  EXPECT_FALSE(l.destroyOnTeleport);
+  std::vector<LaserBall*> all;
+  LasersPool::instance->gameObject().GetComponentsInChildren(all);
+  std::vector<LaserBall*> copies;
+  for (LaserBall* c : all) {
+    if (c->destroyOnTeleport) copies.push_back(c);
+  }
+  ASSERT_EQ(copies.size(), 2u);
+  for (LaserBall* c : copies) EXPECT_NEAR(c->velocity.Length(), 5, 1e-3f);
+
+  auto& volume = scene().CreateObject("Portal");
+  volume.tag = "LaserTeleport";
+  volume.transform().localPosition = {0, 30, 0};
+  volume.AddComponent<engine::BoxCollider>().SetTrigger(true);
+  auto& teleporter = volume.AddComponent<LaserTeleporter>();
+  teleporter.dontDestroyLaser = false;
+  teleporter.destroyDelay = 0.5f;
+  auto& exit = scene().CreateObject("Exit", &volume.transform());
+  exit.transform().localPosition = {3, 0, 0};
+  for (LaserBall* c : {&l, copies[0]}) {
+    c->OnTriggerEnter(*volume.GetComponent<engine::Collider>());
+    EXPECT_NEAR(c->velocity.Length(), 5, 1e-3f) << "a teleport keeps the speed";
+    EXPECT_NEAR(c->transform().position().x, 3, 1e-3f);
+  }
+  Seconds(0.6f);
+  EXPECT_FALSE(copies[0]->gameObject().activeSelf()) << "the copy is removed after the delay";
+  EXPECT_TRUE(l.gameObject().activeSelf()) << "the laser itself flies on";
+}
+
+TEST_F(LaserLevelTest, TheEmitterFiresAWholeDelayAfterItStartsAndOnlyWithTheFirstPartBought) {
+  Open(1);
+  HoldEmitter();
+  UpgradeButton& first = *UphgradeButtonsController::instance->upgradeButtons[0];
+  emitter->shots = 0;
+  emitter->gameObject().SetActive(true);
+  const float delay = emitter->spawnDelay;
+  Seconds(delay * 0.9f);
+  EXPECT_EQ(emitter->shots, 0) << "never at once";
+  Seconds(delay * 0.2f);
+  EXPECT_EQ(emitter->shots, 1);
+  first.bought = false;
+  Seconds(delay * 3);
+  EXPECT_EQ(emitter->shots, 1) << "no lasers while the first part is not bought";
+}
+
+TEST_F(LaserLevelTest, EverySwitchOfTheBallViewRelaunchesTheFollowLaserFromTheEmitter) {
+  Open(1);
+  ASSERT_NE(ThirdCamController::instance, nullptr);
+  LasersPool& pool = *LasersPool::instance;
+  ASSERT_NE(pool.followLaser, nullptr);
+  for (int view = 0; view < 2; ++view) {
+    Seconds(1);
+    ThirdCamController::instance->EnableDisable();
+    EXPECT_TRUE(pool.followLaser->activeSelf()) << "switch " << view;
+    EXPECT_NEAR((pool.followLaser->transform().position() - emitter->transform().position()).Length(), 0, 1e-3f);
+    if (pool.cam3rdFollow) EXPECT_EQ(pool.cam3rdFollow->target, &pool.followLaser->transform());
+  }
+  EXPECT_FALSE(pool.followLaser->GetComponent<LaserBall>()->queued) << "the follow laser never enters a queue";
+}
+
+}  // namespace
