@@ -231,3 +231,43 @@ TEST(WindowedLookTest, APopupLiesOverADimmedScreenAtEveryShape) {
 INSTANTIATE_TEST_SUITE_P(Islands, IslandLookTest, ::testing::Values(1, 2, 3));
 
 }  // namespace
+
+// The dummy island in the window: its first level draws a machine (not the flat background) with
+// its yellow dummies in it.
+TEST(WindowedLookTest, TheDummyIslandShowsItsMachineAndItsDummies) {
+  const std::string xvfb = FindXvfb();
+  if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb): the window cannot be tested here";
+  PrivateDisplay display;
+  ASSERT_TRUE(display.Start(xvfb)) << "Xvfb did not start";
+  const fs::path artifacts = fs::path(MARBELON_TEST_BINARY_DIR) / "artifacts";
+  const fs::path shot = artifacts / "dummy_level1.png";
+  const fs::path save = fs::temp_directory_path() / ("marbelon_look_dummy_" + std::to_string(::getpid()) + ".db");
+  fs::create_directories(artifacts);
+  fs::remove(shot);
+  const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " +
+                              std::string(MARBELON_APP_PATH) + " --island 4 --level 1 --seconds 3 --screenshot " +
+                              shot.string() + " --save " + save.string() + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = pclose(pipe);
+  for (const char* suffix : {"", "-wal", "-shm", ".bak"}) fs::remove(save.string() + suffix);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  Picture pic;
+  ASSERT_TRUE(ReadPng(shot, pic)) << "not a readable PNG: " << shot;
+  const uint8_t* corner = pic.at(1, pic.height / 5);
+  const engine::Color background{corner[0] / 255.0f, corner[1] / 255.0f, corner[2] / 255.0f, 1};
+  const Box middle{pic.width / 10, pic.height / 4, pic.width * 9 / 10, pic.height * 3 / 4};
+  EXPECT_LT(Share(pic, middle, background), 0.5) << "the middle is mostly background: no machine";
+  // Lit yellow: much red and green, little blue.
+  long yellow = 0;
+  for (int y = middle.y0; y < middle.y1; ++y) {
+    for (int x = middle.x0; x < middle.x1; ++x) {
+      const uint8_t* p = pic.at(x, y);
+      if (p[0] > 170 && p[1] > 120 && p[2] < 90) ++yellow;
+    }
+  }
+  EXPECT_GT(yellow, 200) << "no dummy to be seen";
+}
