@@ -4,7 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/setup.sh
-MARBELON_PACKAGES=(chromium nodejs npm python3)
+MARBELON_PACKAGES=(chromium nodejs python3)
+# Node.js from outside Debian (as on our machines) carries its own npm, which Debian's npm
+# package conflicts with: ask for Debian's only where there is none.
+command -v npm >/dev/null || MARBELON_PACKAGES+=(npm)
 marbelon_install_packages
 (cd web/test && npm ci --no-audit --no-fund --loglevel=error)
 node web/test/page_test.js build-web
