@@ -96,7 +96,10 @@ void StarsCDMenuController::ResetTimer() {
 void StarsCDMenuController::SetCurrCDTimer(float seconds) {
   if (!isEnabled) return;
   const bool english = !StringFormats::useChineseSuffixes;
-  if (seconds < 60) {
+  if (seconds < 1) {
+    // The cooldown is over: the next ball released is the star ball, so a count of "0 sec" would lie.
+    SetText(currCDTimerText, english ? "now" : "马上");
+  } else if (seconds < 60) {
     SetText(currCDTimerText, std::to_string(std::max(static_cast<int>(seconds), 0)) + (english ? " sec" : "秒"));
   } else {
     SetText(currCDTimerText, StringFormats::SecondsToTimeFormat(seconds, false));

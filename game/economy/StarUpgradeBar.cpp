@@ -69,7 +69,9 @@ void StarUpgradeBar::Compute() {
 
 void StarUpgradeBar::WriteTexts(bool withGemPrice) {
   const bool english = !StringFormats::useChineseSuffixes;
-  const std::string perBall = Stars(currStarsPerBall) + (english ? " per" : "兑换");
+  // The star icon and the word "ball" say what the number counts: a bare "1 per" reads as cut off.
+  const std::string star = "<sprite=" + std::to_string(currencyId + 4) + ">";
+  const std::string perBall = english ? star + Stars(currStarsPerBall) + " per star ball" : "每个星星球 " + star + Stars(currStarsPerBall);
   SetText(headerText, perBall);
   SetText(coinsHeaderText, perBall);
   SetText(coinsPlusStarsText, "+" + Stars(currStarsPerBall * 2 - currStarsPerBall));

@@ -358,6 +358,11 @@ void WriteIconTag(std::string& out, const char* prefix, int sprite) {
 
 void UpgradeButton::SetPriceText() {
   if (bought || !buyPriceText) return;
+  if (openPrice.value() <= 0) {
+    // A part that costs nothing (the first part of a later level) is simply opened.
+    buyPriceText->text = StringFormats::useChineseSuffixes ? "开启" : "Open";
+    return;
+  }
   textScratch_ = openPrice.value();
   textScratch_ *= 100;
   WriteIconTag(buyPriceText->text, "", CurrentCurrencyId() + 4);

@@ -31,7 +31,7 @@ class StarUpgradeTest : public testing_support::LevelSceneFixture {
 
 TEST_F(StarUpgradeTest, CoinUpgradesDoubleTheStarsOfAStarBallAt100TimesThePriceEach) {
   Open();
-  EXPECT_EQ(panel->headerText->text, "1 per");
+  EXPECT_THAT(panel->headerText->text, EndsWith(">1 per star ball"));
   EXPECT_EQ(panel->coinsPlusStarsText->text, "+1");
   EXPECT_THAT(panel->coinsPriceText->text, EndsWith("200K"));
   EXPECT_FALSE(panel->coinsButton->interactable);
@@ -43,7 +43,7 @@ TEST_F(StarUpgradeTest, CoinUpgradesDoubleTheStarsOfAStarBallAt100TimesThePriceE
   EXPECT_TRUE(panel->coinsButton->interactable);
   for (int i = 0; i < 3; ++i) panel->BuyByCoins(true);
   EXPECT_EQ(StarUpgradeBar::GetStarsPerBall(0), 8);
-  EXPECT_EQ(panel->headerText->text, "8 per");
+  EXPECT_THAT(panel->headerText->text, EndsWith(">8 per star ball"));
   EXPECT_EQ(panel->coinsPlusStarsText->text, "+8");
   EXPECT_THAT(panel->coinsPriceText->text, EndsWith("200B"));
   EXPECT_EQ(panel->currStartFromGems, 400);
@@ -81,7 +81,7 @@ TEST_F(StarUpgradeTest, TheMenuShowsTheCountdownsAndGrantsTwoBallsOncePerCooldow
     float seconds;
     const char* shown;
   };
-  for (const Case c : {Case{45.7f, "45 sec"}, Case{75, "01:15"}, Case{-3, "0 sec"}}) {
+  for (const Case c : {Case{45.7f, "45 sec"}, Case{75, "01:15"}, Case{0.4f, "now"}, Case{-3, "now"}}) {
     menu->SetCurrCDTimer(c.seconds);
     EXPECT_EQ(menu->currCDTimerText->text, c.shown);
   }

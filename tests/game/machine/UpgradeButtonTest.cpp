@@ -147,7 +147,7 @@ TEST_F(UpgradeButtonTest, DeleteDataClearsThePartInTheIslandsThreeLevelsOnly) {
 
 TEST_F(UpgradeButtonTest, TextsCarryTheCurrencyIconsAndTheBoost) {
   StartLevel(2);  // 1000 coins of revenue: 100000 hundredths
-  EXPECT_EQ(Part(1).buyPriceText->text, "<sprite=4>0");
+  EXPECT_EQ(Part(1).buyPriceText->text, "Open") << "a part that costs nothing is opened, not bought for 0 stars";
   EXPECT_EQ(Part(2).buyPriceText->text, "<sprite=4>3");
   // 100000 / 3 = 33333, x 3 = 99999 hundredths: 999 coins.
   EXPECT_EQ(Part(1).buyPlusRevText->text, "+<sprite=0>999");
