@@ -39,6 +39,10 @@ void HolstController::RecheckSprites() {
 void HolstController::RecheckPaintParticles() {
   const int open = PartsOpen();
   for (std::size_t i = 0; i < paintParticles.size(); ++i) {
-    if (paintParticles[i]) paintParticles[i]->gameObject().SetActive(static_cast<int>(i) < open);
+    engine::ParticleSystem* p = paintParticles[i];
+    if (!p) continue;
+    p->gameObject().SetActive(static_cast<int>(i) < open);
+    // An emitter sprays from the moment it is switched on, as long as it stays on.
+    if (p->gameObject().activeInHierarchy() && !p->isPlaying()) p->Play();
   }
 }

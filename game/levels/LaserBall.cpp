@@ -12,6 +12,7 @@
 #include "game/levels/LasersPool.h"
 #include "game/levels/PartPayout.h"
 #include "game/levels/PositionCDChanger.h"
+#include "game/scene_helpers/ComponentCDDisabler.h"
 #include "game/ui/OptionalUi.h"
 
 namespace {
@@ -178,6 +179,8 @@ void LaserBall::OnTriggerEnter(engine::Collider& other) {
   } else if (other.CompareTag("LaserTeleport")) {
     const auto& children = other.transform().children();
     if (!children.empty()) Teleport(*children.front());
+  } else if (other.CompareTag("Obj Enabler")) {
+    if (auto* enabler = other.GetComponent<ComponentCDDisabler>()) enabler->Enable();
   } else if (other.CompareTag("Position Changer")) {
     if (auto* changer = other.GetComponent<PositionCDChanger>()) {
       changer->Enable();

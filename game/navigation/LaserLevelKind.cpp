@@ -16,12 +16,15 @@
 #include "game/levels/LasersPool.h"
 #include "game/levels/PositionCDChanger.h"
 #include "game/navigation/KindLooks.h"
+#include "game/navigation/LaserCanvasBuilder.h"
+#include "game/navigation/LaserPropsBuilder.h"
 #include "game/navigation/LevelKinds.h"
 #include "game/navigation/MachineBuilder.h"
 #include "game/navigation/X2MoneyBuilder.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <tuple>
 
 namespace LaserLevelKind {
@@ -210,6 +213,8 @@ void Systems(engine::Scene& scene, const nlohmann::json& data) {
     canvas.transform().localPosition = at;
     canvas.AddComponent<engine::BoxCollider>().SetSize(size);
   }
+  const auto parts = data.value("parts", nlohmann::json::array()).size();
+  LaserCanvasBuilder::Build(scene, static_cast<int>(std::min<std::size_t>(parts, 8)));
   engine::Physics::IgnoreLayerCollision(kLaserLayer, kLaserLayer);
   KindLooks::KeepTapLayerApart();
   X2MoneyBuilder::Build(scene);
@@ -224,6 +229,10 @@ void Register() {
   kind.pieces["laserTeleport"] = &TeleportPiece;
   kind.pieces["field"] = &FieldPiece;
   kind.pieces["gate"] = &GatePiece;
+  kind.pieces["hitWall"] = &LaserPropsBuilder::HitWall;
+  kind.pieces["flashBoard"] = &LaserPropsBuilder::FlashBoard;
+  kind.pieces["eventer"] = &LaserPropsBuilder::Eventer;
+  kind.pieces["press"] = &LaserPropsBuilder::Press;
   kind.systems = &Systems;
   LevelKinds::Register(Level::LevelType::Laser, std::move(kind));
 }

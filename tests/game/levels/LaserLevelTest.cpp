@@ -227,4 +227,44 @@ TEST_F(LaserLevelTest, EverySwitchOfTheBallViewRelaunchesTheFollowLaserFromTheEm
   EXPECT_FALSE(pool.followLaser->GetComponent<LaserBall>()->queued) << "the follow laser never enters a queue";
 }
 
+// The workshop part's props, each met by a laser in flight: the sensor that shows a deflecting
+// board, the wall whose lamp flashes at a hit, the target that takes the laser and fires a fan,
+// and the press whose cup holds a laser until the stamp takes it onto the canvas.
+TEST_F(LaserLevelTest, TheWorkshopPropsAnswerLasersInFlight) {
+  Open(8, 2);
+  HoldEmitter();
+  auto at = [&](const char* name) { return scene().Find(name)->transform().position(); };
+  engine::GameObject& board = *scene().Find("FlashBoard");
+  ASSERT_FALSE(board.activeSelf());
+  Laser(at("BoardSensor") + Vec3{0, 0.4f, 0}, {0, -2.5f, 0});
+  Seconds(0.3f);
+  EXPECT_TRUE(board.activeSelf()) << "a laser through the sensor shows the board";
+  Seconds(2);
+  EXPECT_FALSE(board.activeSelf()) << "and it hides again by itself";
+
+  engine::GameObject& lamp = scene().Find("HitWall")->transform().children().front()->gameObject();
+  LaserBall& hitter = Laser(at("HitWall") + Vec3{0, 0.5f, 0}, {0, -2.5f, 0});
+  Seconds(0.35f);
+  EXPECT_GT(hitter.velocity.y, 0) << "mirrored off the wall";
+  EXPECT_TRUE(lamp.activeSelf()) << "the wall's lamp flashes";
+
+  const int64_t spawnedBefore = LasersPool::instance->spawned;
+  LaserBall& shot = Laser(at("LaserTarget") - Vec3{0.6f, 0, 0}, {2.5f, 0, 0});
+  Seconds(0.3f);
+  EXPECT_GE(LasersPool::instance->spawned - spawnedBefore, 1 + 2) << "the shot and its fan of two";
+  Seconds(0.3f);
+  EXPECT_FALSE(shot.gameObject().activeSelf()) << "the target takes the laser";
+
+  const Vec3 cup = at("PressCup");
+  const Vec3 stampRest = at("PressStamp");
+  LaserBall& held = Laser(cup + Vec3{0, 0.6f, 0}, {0, -2.5f, 0});
+  Seconds(0.25f);
+  EXPECT_TRUE(held.gameObject().activeSelf());
+  EXPECT_LT(at("PressStamp").y, stampRest.y) << "the stamp is on its way down";
+  Seconds(1);
+  EXPECT_FALSE(held.gameObject().activeSelf()) << "the stamp takes what the cup held";
+  Seconds(2);
+  EXPECT_NEAR(at("PressStamp").y, stampRest.y, 1e-3f) << "and goes back up";
+}
+
 }  // namespace
