@@ -9,6 +9,7 @@
 #include "game/economy/StringFormats.h"
 #include "game/idle/OnlineRevenueController.h"
 #include "game/services/AdsController.h"
+#include "game/ui/CoinFlights.h"
 #include "game/ui/Drift.h"
 #include "game/ui/MenusQueueController.h"
 #include "game/ui/OptionalUi.h"
@@ -125,6 +126,7 @@ void FlyCoinController::DisableMenu() {
   if (!canCollect) return;
   canCollect = false;
   if (coinsRain) coinsRain->Play();
+  if (CoinFlights::instance) CoinFlights::instance->Fly();
   StartCoroutine(HideResult());
 }
 

@@ -1,6 +1,7 @@
 #include "game/economy/GemsController.h"
 
 #include "engine/store/KeyValueStore.h"
+#include "game/economy/AmountCounter.h"
 #include "game/economy/StoredAmount.h"
 #include "game/economy/StringFormats.h"
 
@@ -55,5 +56,9 @@ void GemsController::WithdrawGems(const BigInteger& amount) {
 int GemsController::GetCount() { return StoredAmount::ReadCount(kGemsKey, 0); }
 
 void GemsController::RefreshLabel() {
-  if (gemsText) gemsText->text = StringFormats::FormatInt(gemsToDisplay, 3);
+  if (gemsCounter) {
+    gemsCounter->CountTo(BigInteger(gemsToDisplay));
+  } else if (gemsText) {
+    gemsText->text = StringFormats::FormatInt(gemsToDisplay, 3);
+  }
 }

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/economy/BigInteger.h"
 
+class AmountCounter;
+
 class GemsController : public engine::Behaviour<GemsController> {
  public:
   static inline GemsController* instance = nullptr;
@@ -16,6 +18,7 @@ class GemsController : public engine::Behaviour<GemsController> {
   int gemsToDisplay = 0;
   int startGems = 0;
   engine::Text* gemsText = nullptr;
+  AmountCounter* gemsCounter = nullptr;  // counts the label to each shown count when set
   engine::Event<> onGemsCountChange;
 
   void Awake() override;

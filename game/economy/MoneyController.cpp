@@ -1,6 +1,7 @@
 #include "game/economy/MoneyController.h"
 
 #include "engine/store/KeyValueStore.h"
+#include "game/economy/AmountCounter.h"
 #include "game/bonuses/DreamControler.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/economy/StoredAmount.h"
@@ -83,7 +84,11 @@ void MoneyController::WithdrawMoney(const BigInteger& amount) {
 
 void MoneyController::SetMoneyText() {
   labelDirty_ = false;
-  if (moneyText) moneyText->text = StringFormats::FormatBigInt(money, 3);
+  if (moneyCounter) {
+    moneyCounter->CountTo(money);
+  } else if (moneyText) {
+    moneyText->text = StringFormats::FormatBigInt(money, 3);
+  }
 }
 
 void MoneyController::ResetAllMoney() {

@@ -16,6 +16,8 @@
 #include "game/economy/CurrencySettings.h"
 #include "game/economy/IncomeLedger.h"
 
+class AmountCounter;
+
 #include <string>
 
 class MoneyController : public engine::Behaviour<MoneyController>, public engine::KeyValueStore::DeferredWriter {
@@ -26,6 +28,7 @@ class MoneyController : public engine::Behaviour<MoneyController>, public engine
 
   BigInt startMoney;
   engine::Text* moneyText = nullptr;
+  AmountCounter* moneyCounter = nullptr;  // counts the label to each balance when set
   BigInteger money;
   BigInteger totalMoney;
   const CurrencySettings* currencySettings = &CurrencySettings::Default();

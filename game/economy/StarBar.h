@@ -6,10 +6,13 @@
 #include "engine/ui/Text.h"
 #include "game/economy/BigInteger.h"
 
+class AmountCounter;
+
 class StarBar : public engine::Behaviour<StarBar> {
  public:
   engine::Text* countText = nullptr;
   engine::Image* starImg = nullptr;
+  AmountCounter* counter = nullptr;  // counts the label to each count when set
   int currencyID = 0;
 
   // Stars are whole units; the count goes through the money format (which divides by 100), so
@@ -21,5 +24,6 @@ class StarBar : public engine::Behaviour<StarBar> {
   void OnCloned(const engine::CloneMap& map) override {
     map.Remap(countText);
     map.Remap(starImg);
+    map.Remap(counter);
   }
 };

@@ -12,6 +12,7 @@
 #include "game/idle/TimeTicker.h"
 #include "game/machine/LevelController.h"
 #include "game/services/AdsController.h"
+#include "game/ui/CoinFlights.h"
 #include "game/ui/MenusQueueController.h"
 #include "game/ui/OptionalUi.h"
 #include "game/ui/PopupHiding.h"
@@ -134,6 +135,7 @@ void OfflineEarningController::Collect(const BigInteger& amount) {
   canCollect = false;
   updating = false;
   if (MoneyController::instance) MoneyController::instance->AddMoney(amount, MoneySource::Offline);
+  if (CoinFlights::instance) CoinFlights::instance->Fly();
   if (UIDropMoneySpawner::instance) UIDropMoneySpawner::instance->SpawnNew(StringFormats::FormatBigInt(amount, 3), true);
   StartCoroutine(Hide());
 }

@@ -1,12 +1,14 @@
 #include "game/navigation/screens/TopBarBuilder.h"
 
 #include "engine/anim/Animator.h"
+#include "game/economy/AmountCounter.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarBar.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/idle/OfflineEarningController.h"
 #include "game/idle/OnlineRevenueController.h"
+#include "game/ui/CoinFlights.h"
 #include "game/navigation/screens/ScreenKit.h"
 
 #include <string>
@@ -15,7 +17,16 @@ namespace TopBarBuilder {
 namespace {
 using namespace ScreenKit;
 
-engine::GameObject& StarBarRows(engine::Scene& scene, engine::GameObject& topBar, StarsBarControlle& stars) {
+// Wallet labels count to each new amount rather than jump to it.
+AmountCounter& Counter(engine::Text& label, bool wholeUnits) {
+  auto& counter = label.gameObject().AddComponent<AmountCounter>();
+  counter.text = &label;
+  counter.wholeUnits = wholeUnits;
+  return counter;
+}
+
+engine::GameObject& StarBarRows(engine::Scene& scene, engine::GameObject& topBar, StarsBarControlle& stars,
+                                engine::Transform& rewardsFrom) {
   auto& bar = Child(scene, topBar, "StarBar");
   stars.barParent = &bar.transform();
   stars.barAnims = &bar.AddComponent<engine::Animator>();
@@ -23,12 +34,13 @@ engine::GameObject& StarBarRows(engine::Scene& scene, engine::GameObject& topBar
     auto& row = Child(scene, bar, "Row" + std::to_string(id));
     auto& starBar = row.AddComponent<StarBar>();
     starBar.countText = &Label(scene, row, "Count");
+    starBar.counter = &Counter(*starBar.countText, /*wholeUnits=*/true);
     starBar.starImg = &Picture(scene, row, "Star");
   }
   auto& flyer = FlyingIcon(scene, topBar, "FlyingStar", DropUIItem::Type::Star);
   stars.flyGem = &flyer;
   stars.flyStars.assign(4, &flyer);
-  stars.gemSpawnTransform = &Child(scene, topBar, "StarsFrom").transform();
+  stars.gemSpawnTransform = &rewardsFrom;
   stars.gemSpawnRadius = 40;
   stars.gemTransform = &bar.transform();
   return bar;
@@ -39,7 +51,16 @@ Built Build(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject
             engine::GameObject& systemsObject) {
   Built built;
   auto& topBar = Child(scene, canvas, "TopBar");
-  if (auto* money = walletsObject.GetComponent<MoneyController>()) money->moneyText = &Label(scene, topBar, "Money");
+  // Popups lie over the screen's middle: rewards collected from them start their flight there.
+  auto& rewardsFrom = Child(scene, canvas, "RewardsFrom").transform();
+  if (auto* money = walletsObject.GetComponent<MoneyController>()) {
+    money->moneyText = &Label(scene, topBar, "Money");
+    money->moneyCounter = &Counter(*money->moneyText, false);
+    auto& coins = topBar.AddComponent<CoinFlights>();
+    coins.coinIcon = &FlyingIcon(scene, topBar, "FlyingCoin", DropUIItem::Type::Other);
+    coins.target = &money->moneyText->transform();
+    coins.from = &rewardsFrom;
+  }
   if (auto* online = systemsObject.GetComponent<OnlineRevenueController>()) {
     online->revenuePerSecText = &Label(scene, topBar, "IncomePerSec");
   }
@@ -48,9 +69,10 @@ Built Build(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject
   }
   if (auto* gems = walletsObject.GetComponent<GemsController>()) {
     gems->gemsText = &Label(scene, topBar, "Gems");
+    gems->gemsCounter = &Counter(*gems->gemsText, true);
     built.gemsLabel = &gems->gemsText->transform();
   }
-  if (auto* stars = walletsObject.GetComponent<StarsBarControlle>()) built.starBar = &StarBarRows(scene, topBar, *stars);
+  if (auto* stars = walletsObject.GetComponent<StarsBarControlle>()) built.starBar = &StarBarRows(scene, topBar, *stars, rewardsFrom);
   return built;
 }
 
