@@ -51,7 +51,7 @@ engine::ParticleSystem& Emitter(engine::Scene& scene, engine::Transform& parent,
 }  // namespace
 
 void Build(engine::Scene& scene, int parts) {
-  auto& canvas = scene.CreateObject("Canvas");
+  auto& canvas = scene.CreateObject("PaintedCanvas");
   auto& holst = canvas.AddComponent<HolstController>();
   auto& sprites = scene.CreateObject("Pictures", &canvas.transform());
   holst.spritesTransform = &sprites.transform();

@@ -18,6 +18,7 @@
 #include "game/navigation/LevelKinds.h"
 #include "game/navigation/MachineBuilder.h"
 #include "game/navigation/X2MoneyBuilder.h"
+#include "game/navigation/screens/BonusPanelBuilder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -168,6 +169,7 @@ void Systems(engine::Scene& scene, const nlohmann::json& data) {
   catcher.SetSize({40, 1, 4});
   catcher.SetTrigger(true);
   X2MoneyBuilder::Build(scene);
+  BonusPanelBuilder::Build(scene);
   KindLooks::KeepTapLayerApart();
 }
 

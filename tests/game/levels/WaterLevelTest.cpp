@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "game/balls/BallsPoolSpawner.h"
 #include "game/balls/BallsSpeedSpawnController.h"
+#include "game/bonuses/BonusController.h"
 #include "game/bonuses/BoostsAndPrestigeController.h"
 #include "game/bonuses/GoldBallsController.h"
 #include "game/bonuses/X2MoneyController.h"
@@ -183,6 +184,37 @@ TEST_F(WaterLevelTest, TheFixedDoubleMoneyBoostStopsForFrozenGamesAndTutorials) 
   Seconds(31);
   EXPECT_FALSE(x2.active);
   EXPECT_TRUE(x2.adButt->activeSelf());
+}
+
+// The bonus panel: stored factors shown as whole percentages (halves to the even neighbour), a
+// damaged one read as no bonus, one upgrade per visit, stored only after the panel's wait.
+TEST_F(WaterLevelTest, TheBonusPanelTakesOneUpgradePerVisitAndStoresItAfterItsWait) {
+  store_->SetFloat(BonusController::kMoneyKey, 1.25f);
+  store_->SetFloat(BonusController::kSpawnRateKey, -3);
+  Open(1);
+  BonusController& bonus = *BonusController::instance;
+  EXPECT_EQ(bonus.moneyStatText->text, "25%");
+  EXPECT_EQ(bonus.spawnRateStatText->text, "0%");
+  EXPECT_EQ(bonus.spawnRateUpgradeText->text, "+" + std::to_string(bonus.spawnRatePerc) + "%");
+  EXPECT_EQ(bonus.levelText->text, "1");
+  EXPECT_FALSE(logLines.empty()) << "the damaged factor is named in the log";
+
+  bonus.upgradeTime = 1;
+  bonus.UpgradeRate();
+  const float raised = 1 + static_cast<float>(bonus.spawnRatePerc) / 100;
+  EXPECT_FLOAT_EQ(bonus.spawnRateMul, raised);
+  EXPECT_EQ(bonus.spawnRateStatText->text, BonusController::StatText(raised));
+  bonus.UpgradeMoney();
+  EXPECT_FLOAT_EQ(bonus.moneyMul, 1.25f) << "one upgrade per visit";
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(store_->GetFloat(BonusController::kSpawnRateKey), -3) << "not stored before the wait";
+  Seconds(0.6);
+  EXPECT_FLOAT_EQ(store_->GetFloat(BonusController::kSpawnRateKey), raised);
+  EXPECT_FLOAT_EQ(store_->GetFloat(BonusController::kMoneyKey), 1.25f);
+
+  for (auto [mul, text] : {std::pair{1.0f, "0%"}, std::pair{1.125f, "12%"}, std::pair{1.375f, "38%"}, std::pair{2.5f, "150%"}}) {
+    EXPECT_EQ(BonusController::StatText(mul), text) << mul;
+  }
 }
 
 class CamBallTest : public testing_support::LevelSceneFixture {};
