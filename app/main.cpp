@@ -79,7 +79,7 @@ void PrintSummary(double played, long long frames, double wallSeconds) {
   std::printf("played %.1f s in %.2f s of wall time (%lld frames)\n", played, wallSeconds, frames);
   if (MoneyController* money = MoneyController::instance) {
     std::printf("money %s (earned in this level %s), gems %d\n", money->money.ToString().c_str(),
-                money->totalMoney.ToString().c_str(),
+                money->TotalMoney().ToString().c_str(),
                 GemsController::instance ? GemsController::instance->gems : GemsController::GetCount());
   }
 }

@@ -1,4 +1,4 @@
-// The money wallet's payment path: one AddMoney with its two store writes, against a real save
+// The money wallet's payment path: one AddMoney and its deferred store writes, against a real save
 // file. The store batches disk writes, so this measures memory work only; the second case adds
 // the store's periodic commit to show what the disk costs when it does happen.
 #include "engine/core/World.h"
@@ -37,7 +37,7 @@ struct WalletScene {
 };
 
 // Balances and payments of `digits` decimal digits, side by side: the wallet's payment against one
-// bare addition of the same size. The payment does two additions (balance and earned total).
+// bare addition of the same size. The payment does one addition: the earned total is derived.
 BigInteger OfDigits(int digits) { return BigInteger::Pow(BigInteger(10), static_cast<unsigned>(digits - 1)) * 3; }
 
 void BM_BareAdd(benchmark::State& state) {

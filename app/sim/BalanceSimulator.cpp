@@ -78,8 +78,8 @@ SimulationRow Snapshot(double time, const BigInteger& earnedBefore, double span)
   row.time = time;
   if (auto* wallet = MoneyController::instance) {
     row.money = wallet->money.ToString();
-    row.totalMoney = wallet->totalMoney.ToString();
-    const BigInteger earned = wallet->totalMoney - earnedBefore;
+    row.totalMoney = wallet->TotalMoney().ToString();
+    const BigInteger earned = wallet->TotalMoney() - earnedBefore;
     row.incomePerSecond = span > 0 ? (earned / static_cast<int64_t>(span)).ToString() : "0";
   }
   if (auto* level = LevelController::instance ? LevelController::instance->currLevel : nullptr) {
@@ -144,7 +144,7 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
       if (now - lastRow + 1e-9 < options.rowEverySeconds) return;
       result.rows.push_back(Snapshot(now, earnedAtLastRow, now - lastRow));
       if (watch.row) watch.row(result.rows.back());
-      if (MoneyController::instance) earnedAtLastRow = MoneyController::instance->totalMoney;
+      if (MoneyController::instance) earnedAtLastRow = MoneyController::instance->TotalMoney();
       lastRow = now;
     });
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

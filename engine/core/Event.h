@@ -26,6 +26,7 @@ class Event {
     if (depth_ == 0) Prune();
   }
   void Invoke(Args... args) {
+    if (listeners_.empty()) return;  // raised per payment and per frame: nobody listening costs nothing
     // A listener may throw (the engine catches it further up); the depth must still unwind.
     struct Depth {
       Event& event;

@@ -36,6 +36,7 @@ void MoneyController::LateUpdate() {
 
 void MoneyController::WriteDeferred(engine::KeyValueStore& /*store*/) {
   pendingIn_ = nullptr;
+  Fold();
   if (totalDirty_) SaveTotalMoney();
   if (moneyDirty_) SaveMoney();
 }
@@ -48,9 +49,36 @@ void MoneyController::MarkPending() {
   pendingIn_ = &store;
 }
 
+const BigInteger& MoneyController::TotalMoney() const {
+  if (!totalCacheValid_) {
+    totalCache_ = totalAtFold_;
+    totalCache_ += money;
+    totalCache_ -= moneyAtFold_;
+    totalCache_ += withdrawnSinceFold_;
+    totalCacheValid_ = true;
+  }
+  return totalCache_;
+}
+
+// The derived total becomes the stored one and the balance's movement starts again from here.
+void MoneyController::Fold() {
+  if (moneyAtFold_ == money && withdrawnSinceFold_.Sign() == 0) return;
+  totalAtFold_ = TotalMoney();
+  moneyAtFold_ = money;
+  withdrawnSinceFold_ = 0;
+}
+
+void MoneyController::ResetFold(const BigInteger& total) {
+  totalAtFold_ = total;
+  moneyAtFold_ = money;
+  withdrawnSinceFold_ = 0;
+  totalCacheValid_ = false;
+}
+
 void MoneyController::Changed() {
+  totalCacheValid_ = false;
   labelDirty_ = true;
-  MarkPending();
+  if (!pendingIn_) MarkPending();
   onMoneyChanged.Invoke();
 }
 
@@ -63,7 +91,7 @@ void MoneyController::Start() {
     engine::Store().DeleteKey(totalMoneyKey_);
   }
   money = ReadAmount(moneyKey_, startMoney.str);
-  totalMoney = ReadAmount(totalMoneyKey_, "0");
+  ResetFold(ReadAmount(totalMoneyKey_, "0"));
   SetMoneyText();
 }
 
@@ -71,13 +99,21 @@ void MoneyController::AddMoney(const BigInteger& amount, MoneySource source) {
   if (DreamControler::IsDreaming()) return;
   if (ledger) ledger->Add(source, amount);
   money += amount;
-  totalMoney += amount;
   moneyDirty_ = totalDirty_ = true;
   Changed();
 }
 
 void MoneyController::WithdrawMoney(const BigInteger& amount) {
+  withdrawnSinceFold_ += amount;  // first: `amount` may be the balance itself
   money -= amount;
+  moneyDirty_ = true;
+  Changed();
+}
+
+void MoneyController::SetBalance(const BigInteger& amount) {
+  const BigInteger total = TotalMoney();
+  money = amount;
+  ResetFold(total);
   moneyDirty_ = true;
   Changed();
 }
@@ -93,7 +129,7 @@ void MoneyController::SetMoneyText() {
 
 void MoneyController::ResetAllMoney() {
   money = startMoney.value();
-  totalMoney = BigInteger(0);
+  ResetFold(BigInteger(0));
   SaveMoney();
   SaveTotalMoney();
   SetMoneyText();
@@ -107,7 +143,7 @@ void MoneyController::SaveMoney() {
 
 void MoneyController::SaveTotalMoney() {
   totalDirty_ = false;
-  totalMoney.WriteTo(scratch_);
+  TotalMoney().WriteTo(scratch_);
   engine::Store().SetString(totalMoneyKey_, scratch_);
 }
 

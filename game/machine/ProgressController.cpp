@@ -19,7 +19,7 @@ double ToDouble(const BigInteger& amount) { return amount.ToDouble(); }
 
 const BigInteger& EarnedTotal() {
   static const BigInteger zero;
-  return MoneyController::instance ? MoneyController::instance->totalMoney : zero;
+  return MoneyController::instance ? MoneyController::instance->TotalMoney() : zero;
 }
 }  // namespace
 

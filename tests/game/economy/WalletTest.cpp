@@ -46,7 +46,7 @@ class WalletTest : public testing_support::WorldFixture {
 TEST_F(WalletTest, NewPlayerStartsWithStartMoneyAndNothingEarned) {
   StartLevel(1, 1, 0);
   EXPECT_EQ(money->money, 500);
-  EXPECT_EQ(money->totalMoney, 0);
+  EXPECT_EQ(money->TotalMoney(), 0);
   EXPECT_EQ(money->moneyText->text, "5");
   EXPECT_EQ(gems->gems, 25);
   EXPECT_EQ(gems->gemsText->text, "25");
@@ -64,7 +64,7 @@ TEST_F(WalletTest, AddAndWithdrawReachTheStoreAtItsCommitAndWithdrawKeepsTheEarn
   EXPECT_EQ(store_->GetString("1_2totalMoney"), "123456");
   money->WithdrawMoney(BigInteger(100000));
   EXPECT_EQ(money->money, 23956);
-  EXPECT_EQ(money->totalMoney, 123456);
+  EXPECT_EQ(money->TotalMoney(), 123456);
   EXPECT_EQ(moneyEvents, 2);
   EXPECT_TRUE(money->EnoughtMoney(BigInteger(23956)));
   EXPECT_FALSE(money->EnoughtMoney(BigInteger(23957)));
@@ -75,12 +75,36 @@ TEST_F(WalletTest, AddAndWithdrawReachTheStoreAtItsCommitAndWithdrawKeepsTheEarn
   EXPECT_EQ(store_->GetString("0money"), "24000") << "the scene's end writes what the wallet holds";
 }
 
+// The earned total is derived from the balance's movement and folded at each commit; whatever
+// order payments, purchases, commits and set-ups come in, it is the sum of the additions.
+TEST_F(WalletTest, EarnedTotalIsTheSumOfAdditionsAcrossWithdrawalsCommitsAndSetUps) {
+  StartLevel(1, 1, 0);
+  const BigInteger big = BigInteger::Pow(BigInteger(10), 80);
+  BigInteger earned = 0;
+  for (int round = 0; round < 3; ++round) {
+    money->AddMoney(big);
+    earned += big;
+    money->WithdrawMoney(big / 2);
+    EXPECT_EQ(money->TotalMoney(), earned);
+    money->AddMoney(BigInteger(7));
+    earned += 7;
+    if (round == 1) store_->Commit();
+    money->WithdrawMoney(money->money);  // spends everything
+    EXPECT_EQ(money->TotalMoney(), earned);
+    money->SetBalance(BigInteger(123));  // not earned
+    EXPECT_EQ(money->TotalMoney(), earned);
+  }
+  store_->Commit();
+  EXPECT_EQ(store_->GetString("1_1totalMoney"), earned.ToString());
+  EXPECT_EQ(store_->GetString("0money"), "123");
+}
+
 TEST_F(WalletTest, DreamingIgnoresAdditionsEntirely) {
   StartLevel(1, 1, 0);
   dream->isDreaming = true;
   money->AddMoney(BigInteger(1000));
   EXPECT_EQ(money->money, 500);
-  EXPECT_EQ(money->totalMoney, 0);
+  EXPECT_EQ(money->TotalMoney(), 0);
   EXPECT_FALSE(store_->HasKey("0money"));
   EXPECT_FALSE(store_->HasKey("1_1totalMoney"));
   EXPECT_EQ(moneyEvents, 0);
@@ -93,7 +117,7 @@ TEST_F(WalletTest, ReplayDeletesOnlyTheLevelsOwnKeys) {
   store_->SetString("3_1totalMoney", "222");
   StartLevel(3, 2, 2, /*restart=*/true);
   EXPECT_EQ(money->money, 500);
-  EXPECT_EQ(money->totalMoney, 0);
+  EXPECT_EQ(money->TotalMoney(), 0);
   EXPECT_EQ(store_->GetString("0money"), "111");
   EXPECT_EQ(store_->GetString("3_1totalMoney"), "222");
 }
@@ -120,7 +144,7 @@ TEST_F(WalletTest, BadStoredBalanceReadsAsZeroWithoutCostingTheEarnedTotal) {
     store_->SetString("1_1totalMoney", "98765");
     StartLevel(1, 1, 0);
     EXPECT_EQ(money->money, 0);
-    EXPECT_EQ(money->totalMoney, 98765);
+    EXPECT_EQ(money->TotalMoney(), 98765);
     ASSERT_EQ(logLines.size(), 1u);
     EXPECT_THAT(logLines[0], HasSubstr("0money"));
     money->AddMoney(BigInteger(100));
@@ -136,7 +160,7 @@ TEST_F(WalletTest, NegativeEarnedTotalAndGemsReadAsZero) {
   store_->SetInt("gems", -100);
   StartLevel(1, 1, 0);
   EXPECT_EQ(money->money, 700);
-  EXPECT_EQ(money->totalMoney, 0);
+  EXPECT_EQ(money->TotalMoney(), 0);
   EXPECT_EQ(gems->gems, 0);
   EXPECT_EQ(logLines.size(), 2u);
 }

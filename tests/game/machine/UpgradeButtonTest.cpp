@@ -175,7 +175,7 @@ TEST_F(UpgradeButtonTest, StateRefreshShowsWhatTheButtonOffers) {
                         Case{true, true, "15000", S("ad"), S("adPressed"), true}}) {
     menu->onCD = c.onCD;
     menu->adUpgrade = c.adUpgrade;
-    money->money = BigInteger::Parse(c.money);
+    money->SetBalance(BigInteger::Parse(c.money));
     Part(1).CheckActive();
     EXPECT_EQ(Part(1).buttImg->sprite, c.look) << c.money << c.onCD << c.adUpgrade;
     EXPECT_EQ(Part(1).upgradeButtB->spriteState.pressedSprite, c.pressed) << "the upgrade face's own button";

@@ -44,7 +44,7 @@ class UpgradeMenuTest : public machine_test::MachineScene {
   // Part 1 at `level`, its popup open on `step`, with `hundredths` in the wallet.
   void OpenAt(int level, int step, const BigInteger& hundredths) {
     Part(1).UpgrateFromBar(level - Part(1).currLVL);
-    money->money = hundredths;
+    money->SetBalance(hundredths);
     menu->EnableMenu(Part(1));
     menu->ChangeMul(step);
   }
@@ -149,7 +149,7 @@ TEST_F(UpgradeMenuTest, APaidUpgradeBuysTheStepAndBlocksTheNextForThirtySeconds)
   EXPECT_EQ(store_->GetFloat("cdTimer11"), 30.0f);
   EXPECT_TRUE(store_->HasKey("ucd11"));
 
-  money->money = Sum(50, 52);
+  money->SetBalance(Sum(50, 52));
   menu->Upgrade();  // blocked: every part of the level waits
   EXPECT_EQ(Part(1).currLVL, 50);
   EXPECT_FALSE(menu->enoughMoney);

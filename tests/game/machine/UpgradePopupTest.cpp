@@ -56,7 +56,7 @@ TEST_F(UpgradePopupTest, TheGemsOfAStepFlyToTheGemsLabelOnFiftyIconsAtMost) {
   UpgradeButton& part = *UphgradeButtonsController::instance->upgradeButtons.front();
   GemsController& gems = *GemsController::instance;
   // Enough for 1750 levels: five rounds of marks, 12 gems each.
-  MoneyController::instance->money = part.CalculateSumPriceFromToLevel(1, 1751) + 1;
+  MoneyController::instance->SetBalance(part.CalculateSumPriceFromToLevel(1, 1751) + 1);
   Tap(*part.upgradeButt);
   Frames(1);
   upgrade.ChangeMul(3);
