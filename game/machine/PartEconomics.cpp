@@ -50,38 +50,73 @@ void PartEconomics::PriceStep(BigInteger& price, int /*i*/) {
 // the one a purchase of that many levels is charged. No cap: the walk ends at the money, and
 // every step is at least 5 % dearer, so k grows only with the logarithm of the money.
 //
-// A step is p + p / 20 (the same as p x 105 / 100 truncated), so k steps from p0 cost
-// S_k = 20 (p_k - p0) + R_k, R_k the sum of the remainders p_j mod 20 of the steps taken: one
-// small division and one addition a step, and no running total to build. One level more costs
-// S_k + p_k, which reaches the money once 21 p_k + R_k >= money + 20 p0 = 21 a + b, that is
-// once p_k >= a + 1 (while R_k < b) or p_k >= a - (R_k - b) / 21.
+// A step is f(p) = p + p / 20 = floor(21 p / 20). Split p = 20^s A + B with B < 20^s: while the
+// A part keeps a factor 20 it is scaled exactly, so for every j <= s
+//   f^j(p) = 21^j 20^(s-j) A + f^j(B),
+// and the next s prices and their sum follow from one division by 20^s, two small
+// multiplications and a walk of B in 64 bits. Whole batches are taken while their total stays
+// below the money, then single steps finish the count.
+namespace {
+constexpr int kBatch = 7;  // 20^7 < 2^32, the small divisor's range on every target
+struct Batch {
+  std::uint32_t twentyPow = 1;  // 20^s
+  std::uint64_t scale = 1;      // 21^s, the A part's factor after s steps
+  std::uint64_t sumScale = 0;   // sum over j < s of 21^j 20^(s-j), the A part's share of the sum
+};
+constexpr Batch MakeBatch() {
+  Batch b;
+  for (int j = 0; j < kBatch; ++j) b.twentyPow *= 20;
+  std::uint64_t twenty = b.twentyPow;
+  for (int j = 0; j < kBatch; ++j) {
+    b.sumScale += b.scale * twenty;
+    b.scale *= 21;
+    twenty /= 20;
+  }
+  return b;
+}
+constexpr Batch kSteps = MakeBatch();
+
+void Step(BigInteger& price, BigInteger& share) {
+  price.DividedBySmall(20, share);
+  price += share;
+}
+}  // namespace
+
 int PartEconomics::MaxAffordableLevels(const BigInteger& first, const BigInteger& money, BigInteger& total) {
   if (first <= 0 || first >= money) {
     total = first;
     return 1;
   }
-  BigInteger threshold = first;
-  threshold *= 20;
-  threshold += money;
-  const std::int64_t b = threshold.DivideBySmall(21);
-  threshold += 1;
-  std::int64_t remainders = 0, lowered = -1;
-  BigInteger step = first, share;
+  // Invariant: `total` is the cost of `count` steps and is below the money; `step` is the next.
+  BigInteger step = first, high, batchTotal, share;
+  total = 0;
   int count = 0;
-  while (count < std::numeric_limits<int>::max()) {
-    remainders += step.DividedBySmall(20, share);
-    step += share;
-    ++count;
-    const std::int64_t nowLowered = remainders < b ? -1 : (remainders - b) / 21;
-    if (nowLowered != lowered) {
-      threshold -= nowLowered - lowered;
-      lowered = nowLowered;
+  while (count < std::numeric_limits<int>::max() - kBatch) {
+    const auto low = static_cast<std::uint64_t>(step.DividedBySmall(kSteps.twentyPow, high));
+    std::uint64_t walked = low, lowSum = 0;
+    for (int j = 0; j < kBatch; ++j) {
+      lowSum += walked;
+      walked += walked / 20;
     }
-    if (step >= threshold) break;
+    batchTotal = high;
+    batchTotal *= static_cast<std::int64_t>(kSteps.sumScale);
+    batchTotal += BigInteger(lowSum);
+    batchTotal += total;
+    if (batchTotal >= money) break;
+    total = batchTotal;
+    step = high;
+    step *= static_cast<std::int64_t>(kSteps.scale);
+    step += BigInteger(walked);
+    count += kBatch;
   }
-  total = step;
-  total -= first;
-  total *= 20;
-  total += remainders;
+  while (count < std::numeric_limits<int>::max()) {
+    total += step;
+    if (total >= money) {
+      total -= step;
+      break;
+    }
+    Step(step, share);
+    ++count;
+  }
   return count;
 }

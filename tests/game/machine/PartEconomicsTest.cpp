@@ -163,7 +163,9 @@ int WalkedMaxLevels(const BigInteger& first, const BigInteger& money, BigInteger
 TEST(MaxAffordableLevelsTest, MatchesThePlainWalkLevelForLevelAndHasNoCap) {
   std::mt19937_64 random(3);
   for (int i = 0; i < 400; ++i) {
-    const BigInteger first(static_cast<std::int64_t>(random() % 100000) + 1);
+    // Small first prices, and prices of hundreds of digits like those of parts at high levels.
+    BigInteger first(static_cast<std::int64_t>(random() % 100000) + 1);
+    if (i % 2 == 1) first += BigInteger::Pow(BigInteger(10), static_cast<unsigned>(random() % 400)) * static_cast<std::int64_t>(random() % 1000 + 1);
     // Around the exact cost of some number of levels, so the boundary itself is tried.
     BigInteger money, step = first;
     const int levels = static_cast<int>(random() % 300);
