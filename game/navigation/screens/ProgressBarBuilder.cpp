@@ -2,9 +2,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Modal.h"
+#include "game/economy/CrossSceneData.h"
 #include "game/machine/ProgressController.h"
+#include "game/navigation/WhatOpensNext.h"
 #include "game/navigation/screens/ScreenKit.h"
 #include "game/ui/BurstOnShow.h"
+#include "game/ui/Caption.h"
 
 #include <string>
 
@@ -20,6 +23,11 @@ void LevelComplete(engine::Scene& scene, engine::GameObject& canvas, ProgressCon
   progress.gearsObj = &Child(scene, popup, "Gears");
   progress.firstBar = &Child(scene, popup, "FirstTime");
   progress.otherBar = &Child(scene, popup, "Again");
+  const CrossSceneData& session = CrossSceneData::Current();
+  const WhatOpensNext::Words next = WhatOpensNext::After(session.world, session.lvl);
+  auto& nextLine = Label(scene, popup, "Next").gameObject().AddComponent<Caption>();
+  nextLine.english = next.english;
+  nextLine.chinese = next.chinese;
   auto& rain = CoinRain(scene, Child(scene, popup, "Burst"), "Coins", 70);
   rain.gameObject().AddComponent<BurstOnShow>().particles = &rain;  // a cheer as it opens
   // Closing it lets the machine go on earning and the popups queued behind it show.
