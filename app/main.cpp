@@ -17,6 +17,7 @@
 #include "engine/render/WindowedRunner.h"
 #include "engine/services/Clipboard.h"
 #include "engine/services/LocalNotifications.h"
+#include "engine/services/Haptics.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SaveLock.h"
@@ -146,8 +147,11 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   engine::SetClipboard(&clipboard);
   KEPT_FOR_THE_PAGE engine::SystemUrlOpener urlOpener;
   KEPT_FOR_THE_PAGE engine::RecordingNotifications notifications;
+  KEPT_FOR_THE_PAGE std::unique_ptr<engine::Haptics> haptics;
   if (!script && !cl.screenshot) {
     engine::SetUrlOpener(&urlOpener);
+    haptics = engine::OpenSystemHaptics();
+    engine::SetHaptics(haptics.get());
     // The desktop shows no notifications; the one a phone would have pending is written beside
     // the save, where a player (or a test) can look.
     const std::filesystem::path save = engine::Store().File();
@@ -166,6 +170,7 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
   PrintSummary(runner.secondsRun(), runner.framesRun(), wall.count());
   world.Quit();
   engine::SetUrlOpener(nullptr);
+  engine::SetHaptics(nullptr);
   engine::SetNotifications(nullptr);
   engine::SetClipboard(nullptr);
   int status = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // GameController: the application root, kept across scene loads; wipes the player's data for
-// a fresh start (a developer control).
+// a fresh start (the developer menu's reset, asked twice).
 #include "engine/core/Component.h"
 
 class GameController : public engine::Behaviour<GameController> {
@@ -12,6 +12,8 @@ class GameController : public engine::Behaviour<GameController> {
   void Start() override { started = true; }
   void OnDestroy() override;
 
-  // Every stored key goes; the session keeps its island and level, whose scene starts afresh.
-  void ResetData();
+  // Every stored key goes, once the save file has been copied beside itself
+  // ("save.db.before-wipe-<time>"); the session keeps its island and level, whose scene starts
+  // afresh. False, and nothing wiped, when the copy could not be made.
+  bool ResetData();
 };

@@ -10,7 +10,9 @@
 #include "game/navigation/screens/DeveloperMenuBuilder.h"
 #include "game/services/ABTestingController.h"
 #include "game/services/AdsController.h"
+#include "game/services/AttributionAnalyticsManager.h"
 #include "game/services/OldVersionChecker.h"
+#include "game/services/RegionTool.h"
 #include "game/services/TreckEventsController.h"
 #include "game/ui/LanguageController.h"
 
@@ -26,8 +28,10 @@ void KeptServices(engine::Scene& scene) {
   scene.CreateObject("AdsController").AddComponent<AdsController>();
   scene.CreateObject("ABTestingController").AddComponent<ABTestingController>();
   scene.CreateObject("TreckEventsController").AddComponent<TreckEventsController>();
+  scene.CreateObject("AttributionAnalyticsManager").AddComponent<AttributionAnalyticsManager>();
   scene.CreateObject("LanguageController").AddComponent<LanguageController>();
   scene.CreateObject("Notifications").AddComponent<Notifications>();
+  scene.CreateObject("RegionTool").AddComponent<RegionTool>();  // asked by the loading screen only
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "game/navigation/LevelButton.h"
 #include "game/navigation/LevelButtonsController.h"
 #include "game/navigation/World.h"
+#include "game/ui/HapticTrigger.h"
 #include "game/ui/LangText.h"
 #include "game/ui/PopupFrame.h"
 
@@ -36,7 +37,10 @@ engine::GameObject& Popup(engine::Scene& scene, engine::GameObject& parent, cons
 engine::Button& Tap(engine::Scene& scene, engine::GameObject& parent, const std::string& name) {
   auto& button = Child(scene, parent, name);
   Child(scene, button, "Label").AddComponent<engine::Text>();
-  return button.AddComponent<engine::Button>();
+  auto& tap = button.AddComponent<engine::Button>();
+  auto& haptic = button.AddComponent<HapticTrigger>();
+  tap.onClick.Subscribe([&haptic] { haptic.Trigger(); });
+  return tap;
 }
 
 void LevelPopup(engine::Scene& scene, engine::GameObject& buttons, LevelButton& level, engine::Vec2 spot) {
@@ -72,7 +76,12 @@ void LevelButtons(engine::Scene& scene, engine::GameObject& ground, World& world
     level.openSprite = engine::Sprites::Get("map_level_open");
     level.closedSprite = engine::Sprites::Get("map_level_closed");
     level.button = &object.AddComponent<engine::Button>();
-    level.button->onClick.Subscribe([&level] { level.TriggerPopup(); });
+    auto& haptic = object.AddComponent<HapticTrigger>();
+    haptic.type = VibrotapKind::SelectionChange;
+    level.button->onClick.Subscribe([&level, &haptic] {
+      haptic.Trigger();
+      level.TriggerPopup();
+    });
     auto& name = Child(scene, object, "Name");
     name.AddComponent<engine::Text>().text = std::to_string(level.lvl);
     level.levelNameRect = &name.AddComponent<engine::RectTransform>();

@@ -12,6 +12,7 @@
 #include "game/navigation/MapIslandBuilder.h"
 #include "game/navigation/ScrollSnaper.h"
 #include "game/navigation/Worlds.h"
+#include "game/ui/Vibrotap.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +76,7 @@ void Build(engine::Scene& scene) {
   const auto data = engine::content::LoadJson("map.json").value_or(nlohmann::json::object());
   auto& systems = scene.CreateObject("LevelMenu");
   auto& menu = systems.AddComponent<LevelMenuController>();
+  systems.AddComponent<Vibrotap>();  // the map's buttons pulse too
   auto& canvas = scene.CreateObject("Canvas");
   Child(scene, canvas, "Sea");
   Islands(scene, canvas, data.is_object() ? data : nlohmann::json::object());

@@ -1,10 +1,12 @@
 #include "game/services/GDPRController.h"
 
+#include "engine/core/Log.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
 #include "game/balls/BallsSpeedSpawnController.h"
 #include "game/navigation/ServiceSettings.h"
+#include "game/services/AdIdentifier.h"
 #include "game/services/RegionTool.h"
 
 #include <algorithm>
@@ -22,8 +24,21 @@ bool GDPRController::NeedsConsent(std::string_view cc) {
 void GDPRController::Start() {
   if (privacyLink.empty()) privacyLink = ServiceSettings::Url("privacyPolicyUrl");
   if (termsLink.empty()) termsLink = ServiceSettings::Url("termsOfUseUrl");
-  if (acceptToggle) acceptToggle->onValueChanged.Subscribe([this](bool) { OnToggleChange(); });
-  if (RegionTool* region = RegionTool::instance) {
+  if (acceptToggle) {
+    // The box starts as the stored choice, so deciding later never reads an untouched box as
+    // a withdrawal.
+    acceptToggle->SetIsOn(engine::Store().GetInt(kAcceptedKey, 0) == 1, false);
+    acceptToggle->onValueChanged.Subscribe([this](bool) { OnToggleChange(); });
+  }
+  RegionTool* region = RegionTool::instance;
+  if (!askCountry) {
+    checkedCountry = true;
+    isInGDPRCountryCodeList = region && NeedsConsent(region->cc);
+    offline = region && region->error;
+    accepted = engine::Store().GetInt(kAcceptedKey, 0) == 1;
+    return;
+  }
+  if (region) {
     region->SetRegion();
     lookingUp_ = true;
   } else {
@@ -58,7 +73,33 @@ void GDPRController::SetGdprCanvas() {
 void GDPRController::OnToggleChange() {
   const bool on = acceptToggle && acceptToggle->isOn();
   if (okButton) okButton->interactable = on;
-  if (acceptToggle && !on) engine::Store().SetInt(kAcceptedKey, 0);
+  if (!acceptToggle || on) return;
+  auto& store = engine::Store();
+  if (store.GetInt(kAcceptedKey, 0) == 1) {
+    engine::log::Info("consent withdrawn");
+    AdIdentifier::Forget();
+  }
+  store.SetInt(kAcceptedKey, 0);
+  accepted = false;
+}
+
+bool GDPRController::Withdrawn() {
+  const auto& store = engine::Store();
+  return store.GetInt(kOnceKey, 0) == 1 && store.GetInt(kAcceptedKey, 0) == 0;
+}
+
+void GDPRController::Reopen() {
+  if (!gdprCanvas) return;
+  accepted = engine::Store().GetInt(kAcceptedKey, 0) == 1;
+  if (acceptToggle) acceptToggle->SetIsOn(accepted, false);
+  if (okButton) okButton->interactable = accepted;
+  gdprCanvas->SetActive(true);
+  Freeze(true);
+}
+
+void GDPRController::Close() {
+  if (gdprCanvas) gdprCanvas->SetActive(false);
+  Freeze(false);
 }
 
 void GDPRController::Accept() {

@@ -2,6 +2,11 @@
 // GDPRController: players in the data-protection area accept the terms and the privacy policy
 // before the game goes past loading. The country comes from RegionTool; a country that could
 // not be found asks for consent too. While the screen shows, the game stands still.
+//
+// The settings reopen the screen (`Reopen`): there the player may untick the box and close it,
+// which withdraws the consent. A withdrawn consent is asked for again at the next start, the
+// advertising identifier is forgotten, and nothing more is recorded for the outside services
+// (Withdrawn()).
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -26,6 +31,7 @@ class GDPRController : public engine::Behaviour<GDPRController> {
   std::string termsLink;
   bool setGDPROnStart = true;
   bool activeOnStart = true;
+  bool askCountry = true;  // false for the settings' copy: it reads what loading found
   bool isInGDPRCountryCodeList = false;
   bool accepted = false;
   bool offline = false;
@@ -41,6 +47,12 @@ class GDPRController : public engine::Behaviour<GDPRController> {
 
   void SetGdprCanvas();
   void Accept();
+  // The settings' way back to the screen: the box shows the stored choice, and Close leaves
+  // whatever the box then says.
+  void Reopen();
+  void Close();
+  // The player accepted once and has since taken it back.
+  static bool Withdrawn();
   void OnToggleChange();
   void OpenTermsOfUseUrl();
   void OpenPrivacyPolicyUrl();

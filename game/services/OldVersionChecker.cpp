@@ -17,8 +17,7 @@ std::filesystem::path OldVersionChecker::CopySave(bool& failed) {
   copy += ".before-wipe-" + std::to_string(stamp);
   std::string error;
   if (!store.CopyTo(copy, error)) {
-    engine::log::Error("could not copy " + file.string() + " before wiping the old save (" + error +
-                       "); the old save is kept as it is");
+    engine::log::Error("could not copy " + file.string() + " before wiping it (" + error + "); the save is kept as it is");
     failed = true;
     return {};
   }

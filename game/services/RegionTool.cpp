@@ -1,5 +1,6 @@
 #include "game/services/RegionTool.h"
 
+#include "engine/core/KeptInstance.h"
 #include "engine/core/Log.h"
 #include "game/navigation/ServiceSettings.h"
 
@@ -7,8 +8,12 @@
 
 #include <cctype>
 
+void RegionTool::Awake() { engine::KeepOnlyInstance(instance, *this); }
+
+void RegionTool::OnDestroy() { engine::ForgetInstance(instance, *this); }
+
 void RegionTool::SetRegion() {
-  if (request_) return;
+  if (request_ || finished_) return;
   if (endpoint.empty()) endpoint = ServiceSettings::Url("geolocationUrl");
   if (endpoint.empty()) {
     engine::log::Warning("no geolocation address in services.json; the country stays unknown");

@@ -2,7 +2,8 @@
 // RegionTool: the player's country, asked of an IP geolocation service (address in
 // content/services.json, "geolocationUrl"). The request runs beside the frame loop; every
 // failure (no address, no network, a refused certificate, a time-out, an answer that is not a
-// JSON object) leaves the country unknown and sets `error`.
+// JSON object) leaves the country unknown and sets `error`. Kept across scene loads: the
+// settings and the support mail read the country the loading screen found; it is asked once.
 #include "engine/core/Component.h"
 #include "engine/services/HttpsGet.h"
 
@@ -20,11 +21,9 @@ class RegionTool : public engine::Behaviour<RegionTool> {
   std::string endpoint;            // empty: read from content/services.json at start
   engine::HttpsOptions options;
 
-  void Awake() override { instance = this; }
+  void Awake() override;
   void Update() override;
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  void OnDestroy() override;
 
   void SetRegion();
   bool finished() const { return finished_; }

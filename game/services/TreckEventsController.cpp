@@ -10,12 +10,13 @@
 #include "game/economy/MoneyController.h"
 #include "game/economy/SpentTime.h"
 #include "game/economy/StarsBarControlle.h"
+#include "game/services/AttributionAnalyticsManager.h"
+#include "game/services/GDPRController.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -137,37 +138,30 @@ void TreckEventsController::Send(TrackedEvent event, bool inGame) {
   Record(std::move(event));
 }
 
-void TreckEventsController::SendMilestone(std::string name) { Record({std::move(name), {}, {}}); }
+void TreckEventsController::SendMilestone(std::string name) {
+  if (AttributionAnalyticsManager::instance) AttributionAnalyticsManager::instance->TrackEvent(name);
+  Record({std::move(name), {}, {}});
+}
 
 void TreckEventsController::Record(TrackedEvent event) {
   engine::log::Info("         TRACKING EVENT - " + event.name);
-  if (!eventsFile.empty() && !fileFailed_) AppendToFile(event);
+  // A player who took the consent back has nothing more written for the services.
+  if (!eventsFile.empty() && !GDPRController::Withdrawn()) AppendToFile(event);
   events.push_back(std::move(event));
   if (events.size() > kKeptEvents) events.pop_front();
 }
 
-void TreckEventsController::RotateIfFull() {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(eventsFile, error);
-  if (error || size < kRotateBytes) return;
-  auto numbered = [this](int n) {
-    std::filesystem::path path = eventsFile;
-    path += "." + std::to_string(n);
-    return path;
-  };
-  std::filesystem::remove(numbered(kKeptFiles - 1), error);
-  for (int n = kKeptFiles - 2; n >= 1; --n) std::filesystem::rename(numbered(n), numbered(n + 1), error);
-  std::filesystem::rename(eventsFile, numbered(1), error);
-}
-
 void TreckEventsController::AppendToFile(const TrackedEvent& event) {
-  RotateIfFull();
+  if (log_.file != eventsFile) {
+    log_ = EventsLog();
+    log_.file = eventsFile;
+  }
   nlohmann::json line = {{"event", event.name}, {"parameters", nlohmann::json::object()}};
   for (const auto& [key, value] : event.standard) line["parameters"][key] = value;
   for (const auto& [key, value] : event.parameters) line["parameters"][key] = value;
-  std::ofstream out(eventsFile, std::ios::app);
-  out << line.dump() << '\n';
-  if (out) return;
-  fileFailed_ = true;
-  engine::log::Warning("events log " + eventsFile.string() + " cannot be written; events stay in memory");
+  log_.Append(line);
+}
+
+void TreckEventsController::TreckTestEventAttribution() {
+  if (AttributionAnalyticsManager::instance) AttributionAnalyticsManager::instance->TrackEvent("test_event_cm");
 }

@@ -4,10 +4,12 @@
 //
 // Every gameplay event carries the standard parameters (time, level, island, every wallet).
 // Events are kept in memory (the latest kKeptEvents) and, when `eventsFile` is set (the windowed
-// game sets it beside the save), appended to it as one JSON object per line; at 1 MB the file
-// moves to ".1" (and ".1" to ".2"), so three files at most are kept. Nothing is sent anywhere
-// else. Kept across scene loads; a second copy removes itself at once.
+// game sets it beside the save) and the player has not taken the consent back, appended to it
+// as one JSON object per line (EventsLog: rotated at 1 MB, three files kept). Milestones also
+// go to the attribution recorder. Nothing is sent anywhere else. Kept across scene loads; a
+// second copy removes itself at once.
 #include "engine/core/Component.h"
+#include "game/services/EventsLog.h"
 
 #include <cstdint>
 #include <deque>
@@ -20,8 +22,7 @@
 class TreckEventsController : public engine::Behaviour<TreckEventsController> {
  public:
   static constexpr std::size_t kKeptEvents = 1000;
-  static constexpr std::uintmax_t kRotateBytes = 1024 * 1024;
-  static constexpr int kKeptFiles = 3;
+  static constexpr std::uintmax_t kRotateBytes = EventsLog::kRotateBytes;
   static inline TreckEventsController* instance = nullptr;
   // Where the next controller writes; set by the game before its first scene.
   static inline std::filesystem::path defaultEventsFile;
@@ -56,7 +57,8 @@ class TreckEventsController : public engine::Behaviour<TreckEventsController> {
   void TreckItem_Purchase(std::string itemName, std::string currency, std::string price);
   void TreckShop_open() { Send({"shop_open", {}, {}}, InLevel()); }
   void TreckShop_closed() { Send({"shop_closed", {}, {}}, InLevel()); }
-  void TreckTestEventAttribution() { SendMilestone("test_event_cm"); }
+  // Only the attribution recorder hears this one.
+  void TreckTestEventAttribution();
 
   static Parameters GetStandartParamsObject(bool inGame);
 
@@ -67,7 +69,6 @@ class TreckEventsController : public engine::Behaviour<TreckEventsController> {
   void SendMilestone(std::string name);
   void Record(TrackedEvent event);
   void AppendToFile(const TrackedEvent& event);
-  void RotateIfFull();
 
-  bool fileFailed_ = false;  // reported once, then the file is left alone
+  EventsLog log_;
 };

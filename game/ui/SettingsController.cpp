@@ -9,6 +9,8 @@
 #include "game/idle/TimeTicker.h"
 #include "game/machine/UphgradeButtonsController.h"
 #include "game/navigation/GameScenes.h"
+#include "game/services/AdIdentifier.h"
+#include "game/services/GDPRController.h"
 #include "game/services/RegionTool.h"
 #include "game/ui/LanguageController.h"
 #include "game/ui/MenusQueueController.h"
@@ -59,12 +61,16 @@ void SettingsController::OnCloned(const engine::CloneMap& map) {
   map.Remap(chineseSelector);
   map.Remap(homeBar);
   map.Remap(homeBarAnims);
+  map.Remap(gdprButton);
+  map.Remap(gdprCanvas);
 }
 
 void SettingsController::Start() {
   vibroOn = engine::Store().GetInt(Vibrotap::kOnKey, 1) == 1;
   ShowLanguage();
   ShowVibro();
+  SetGDPRButton();
+  adID = AdIdentifier::Get();
 }
 
 void SettingsController::ShowLanguage() {
@@ -84,6 +90,19 @@ void SettingsController::TriggerSettings() {
   if (!settingsBar || !MenusQueueController::instance || !MenusQueueController::ShowOnce(*settingsBar)) return;
   inSettings = !inSettings;
   menuActive = true;
+  SetGDPRButton();
+}
+
+void SettingsController::SetGDPRButton() {
+  const RegionTool* region = RegionTool::instance;
+  Show(gdprButton, region && (region->error || GDPRController::NeedsConsent(region->cc)));
+}
+
+void SettingsController::EnableGDPRCanvas() {
+  GDPRController* gdpr = GDPRController::instance;
+  if (!gdpr || !gdprCanvas) return;
+  DisableMenu();
+  gdpr->Reopen();
 }
 
 void SettingsController::DisableMenu() {
@@ -116,13 +135,14 @@ void SettingsController::ChangeLanguage(int index) {
   if (ProgressController::instance) ProgressController::instance->UpdateProgressText();
 }
 
-std::string SettingsController::SupportMail(const std::string& address, const std::string& region) {
+std::string SettingsController::SupportMail(const std::string& address, const std::string& region,
+                                            const std::string& adid) {
   std::string body = "\n\n\n";
   body += "Device: desktop\n";
   body += "Android version: " + SystemText() + "\n";
   body += std::string("App version: ") + kAppVersion + "\n";
   body += "Region: " + region + "\n";
-  body += "adid: \n";
+  body += "adid: " + adid + "\n";
   return "mailto:" + address + "?subject=" + Encode("Marbelon!") + "&body=" + Encode(body);
 }
 
@@ -130,7 +150,7 @@ void SettingsController::SendEmail() {
   if (supportAddress.empty()) return;
   std::string region = RegionTool::instance ? RegionTool::instance->cc : RegionTool::kUnknown;
   for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  engine::Urls().Open(SupportMail(supportAddress, region));
+  engine::Urls().Open(SupportMail(supportAddress, region, adID));
 }
 
 void SettingsController::EnableHomeBar() {

@@ -1,7 +1,8 @@
 #pragma once
 // SettingsController: the settings panel of the level scene: vibration on or off, English or
-// Chinese, a support e-mail with the device's details, and the way home to the map (asked
-// once more on a confirmation bar).
+// Chinese, a support e-mail with the device's details, the consent screen once more (for a
+// player whose country asks for consent or could not be found), and the way home to the map
+// (asked once more on a confirmation bar).
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
@@ -23,9 +24,12 @@ class SettingsController : public engine::Behaviour<SettingsController> {
   engine::GameObject* chineseSelector = nullptr;
   engine::GameObject* homeBar = nullptr;
   engine::Animator* homeBarAnims = nullptr;
+  engine::GameObject* gdprButton = nullptr;
+  engine::GameObject* gdprCanvas = nullptr;  // the level scene's consent screen
   bool menuActive = false;
   bool inSettings = false;
   std::string supportAddress;  // a setting: content/services.json
+  std::string adID;            // AdIdentifier's, read at start
 
   void Awake() override { instance = this; }
   void Start() override;
@@ -39,13 +43,15 @@ class SettingsController : public engine::Behaviour<SettingsController> {
   void SwitchVibro();
   void ChangeLanguage(int index);  // 0 English, 1 Chinese
   void SendEmail();
+  void SetGDPRButton();
+  void EnableGDPRCanvas();
   void EnableHomeBar();
   void DisableHomeBar();
   // Back to the map. The island's stamp becomes this moment first, so the minutes spent in
   // the level are not paid again as time away when the player returns.
   void Home();
   // "mailto:" + address + the subject and the device's details, each part URL-encoded.
-  static std::string SupportMail(const std::string& address, const std::string& region);
+  static std::string SupportMail(const std::string& address, const std::string& region, const std::string& adid);
 
  private:
   void ShowLanguage();

@@ -1,5 +1,6 @@
 #include "game/ui/Vibrotap.h"
 
+#include "engine/services/Haptics.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
 
@@ -23,4 +24,5 @@ void Vibrotap::Trigger(VibrotapKind kind) {
   if (ms <= 0) return;
   ++instance->pulses;
   instance->lastPulseMs = ms;
+  engine::Vibrator().Vibrate(ms);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Vibrotap: the one door to the device's vibrator. A request vibrates for the length its kind
 // calls for, unless the player switched vibration off ("vibroOn" 0) or the last accepted one was
-// less than 0.1 s ago: requests in between are dropped, not delayed. The desktop has no
-// vibrator to drive, so the pulses are counted (and kept for tests).
+// less than 0.1 s ago: requests in between are dropped, not delayed. A pulse goes to the
+// engine's vibrator (engine/services/Haptics); the pulses are counted too.
 #include "engine/core/Component.h"
 #include "game/ui/VibrotapKind.h"
 

@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/camera/CMController.h"
+#include "game/navigation/ResetDataConfirm.h"
+#include "game/services/FPSTrackController.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,7 @@ struct Cell {
   engine::Text** field = nullptr;
   std::function<void()> press;
   float weight = 1;
+  engine::Text** label = nullptr;  // a button's caption, for the builder to keep
 };
 
 std::vector<std::string> Strings(const nlohmann::json& data, const char* key, std::vector<std::string> fallback) {
@@ -73,6 +76,7 @@ void Row(engine::Scene& scene, engine::GameObject& panel, int index, const std::
     place.sizeDelta = {-look.gap, 0};
     at += c.weight;
     engine::Text& text = Caption(scene, cell, c.caption, look.fontSize);
+    if (c.label) *c.label = &text;
     if (c.field) {
       cell.AddComponent<engine::Image>().sprite = engine::Sprites::Get(look.field);
       *c.field = &text;
@@ -134,6 +138,20 @@ void Toggle(engine::Scene& scene, engine::GameObject& canvas, CMController& menu
   Caption(scene, toggle, "DEV", 34);
 }
 
+// Under the top bar on the right, over everything: developer runs only.
+void FrameRate(engine::Scene& scene, engine::GameObject& canvas, const Look& look) {
+  auto& object = scene.CreateObject("FrameRate", &canvas.transform());
+  auto& rect = Place(object, {1, 1}, {1, 1});
+  rect.pivot = {1, 1};
+  rect.sizeDelta = {220, look.fontSize * 1.4f};
+  rect.anchoredPosition = {-24, -190};
+  auto& text = object.AddComponent<engine::Text>();
+  text.fontSize = look.fontSize;
+  text.bold = true;
+  text.alignment = engine::TextAlignment::Right;
+  object.AddComponent<FPSTrackController>().fpsText = &text;
+}
+
 void Wire(engine::Scene& scene, CMController& menu) {
   engine::GameObject* camera = scene.Find("Main Camera");
   menu.cam = camera ? camera->GetComponent<engine::Camera>() : nullptr;
@@ -151,6 +169,7 @@ void Build(engine::Scene& scene) {
   auto& menu = canvas.AddComponent<CMController>();
   Wire(scene, menu);
   Toggle(scene, canvas, menu, data);
+  FrameRate(scene, canvas, look);
 
   auto& panel = scene.CreateObject("DeveloperMenu", &canvas.transform());
   auto& rect = Place(panel, {0.5f, 1}, {0.5f, 1});
@@ -159,6 +178,7 @@ void Build(engine::Scene& scene) {
   panel.AddComponent<engine::Image>().sprite = engine::Sprites::Get(look.panel);
   menu.uis = {&panel};
   CMController* m = &menu;
+  auto& reset = panel.AddComponent<ResetDataConfirm>();
   const std::vector<std::vector<Cell>> rows = {
       {{"Level", nullptr, {}}, {"-", nullptr, [m] { m->ChangeLvl(false); }}, {"1", &m->lvlText, {}},
        {"+", nullptr, [m] { m->ChangeLvl(true); }}, {"Go", nullptr, [m] { m->SwitchLevel(); }}},
@@ -171,6 +191,7 @@ void Build(engine::Scene& scene) {
        {"Queue", nullptr, [m] { m->AddColorsToQueue(); }}, {"0", &m->colorQueueText, {}}},
       {{"Ball cam", nullptr, [m] { m->EnableDisableBallCam(); }}, {"Top cam", nullptr, [m] { m->TriggerTopCam(); }},
        {"RV", nullptr, [m] { m->TriggreRV(); }}, {"Event", nullptr, [m] { m->TestEvent(); }}},
+      {{reset.askText, nullptr, [&reset] { reset.Press(); }, 1, &reset.label}},
   };
   for (std::size_t i = 0; i < rows.size(); ++i) Row(scene, panel, static_cast<int>(i), rows[i], look);
   // The remote values under the rows, four lines of small text.

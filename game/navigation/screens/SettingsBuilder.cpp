@@ -3,10 +3,27 @@
 #include "game/navigation/screens/SaveTransferBuilder.h"
 
 #include "engine/ui/Button.h"
+#include "game/navigation/screens/ConsentScreenBuilder.h"
 #include "game/navigation/screens/ScreenKit.h"
+#include "game/services/GDPRController.h"
 
 namespace SettingsBuilder {
 using namespace ScreenKit;
+
+namespace {
+// Shown only where consent is asked for; the screen it opens is this scene's own copy of the
+// loading screen's, able to close.
+void ConsentButton(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject& panel,
+                   SettingsController& settings) {
+  auto& button = Child(scene, panel, "Consent");
+  button.AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.EnableGDPRCanvas(); });
+  settings.gdprButton = &button;
+  auto& gdpr = Child(scene, canvas, "ConsentControl").AddComponent<GDPRController>();
+  gdpr.askCountry = false;
+  gdpr.setGDPROnStart = false;
+  settings.gdprCanvas = &ConsentScreenBuilder::Build(scene, canvas, gdpr, true);
+}
+}  // namespace
 
 void Build(engine::Scene& scene, engine::GameObject& canvas, SettingsController& settings) {
   Child(scene, canvas, "SettingsButton").AddComponent<engine::Button>().onClick.Subscribe([&settings] {
@@ -36,6 +53,7 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, SettingsController&
   Child(scene, home, "Yes").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.Home(); });
   Child(scene, home, "No").AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.DisableHomeBar(); });
   SaveTransferBuilder::Build(scene, panel);
+  ConsentButton(scene, canvas, panel, settings);
 }
 
 }  // namespace SettingsBuilder

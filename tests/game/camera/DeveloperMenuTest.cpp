@@ -9,7 +9,9 @@
 #include "game/economy/MoneyController.h"
 #include "game/machine/LevelController.h"
 #include "game/navigation/GameScenes.h"
+#include "game/navigation/ResetDataConfirm.h"
 #include "game/services/AdsController.h"
+#include "game/services/AttributionAnalyticsManager.h"
 #include "game/services/TreckEventsController.h"
 #include "support/LevelSceneFixture.h"
 
@@ -115,9 +117,9 @@ TEST_F(DeveloperMenuTest, RewardedRequestTestEventAndCameraSwitches) {
   menu().TriggreRV();
   EXPECT_EQ(AdsController::instance->cmrvRequests, requests + 1);
   menu().TestEvent();
-  ASSERT_FALSE(TreckEventsController::instance->events.empty());
-  EXPECT_EQ(TreckEventsController::instance->events.back().name, "test_event_cm");
-  EXPECT_TRUE(TreckEventsController::instance->events.back().parameters.empty());
+  ASSERT_NE(AttributionAnalyticsManager::instance, nullptr);
+  ASSERT_FALSE(AttributionAnalyticsManager::instance->tracked.empty());
+  EXPECT_EQ(AttributionAnalyticsManager::instance->tracked.back(), "test_event_cm");
   engine::Camera* machine = engine::Camera::main();
   menu().TriggerTopCam();
   EXPECT_EQ(engine::Camera::main()->gameObject().name(), "TopCamera");
@@ -127,6 +129,29 @@ TEST_F(DeveloperMenuTest, RewardedRequestTestEventAndCameraSwitches) {
   EXPECT_EQ(engine::Camera::main()->gameObject().name(), "ThirdPersonCamera");
   menu().EnableDisableBallCam();
   EXPECT_EQ(engine::Camera::main(), machine);
+}
+
+TEST_F(DeveloperMenuTest, TheResetWipesOnlyOnASecondPressWhileTheMenuStaysOpen) {
+  Start(true);
+  engine::GameObject& panel = *menu().uis.front();
+  auto* reset = panel.GetComponent<ResetDataConfirm>();
+  ASSERT_NE(reset, nullptr);
+  ASSERT_NE(reset->label, nullptr);
+  store_->SetString("gems", "777");
+  menu().TriggerUI();
+  reset->Press();
+  EXPECT_EQ(reset->label->text, reset->confirmText);
+  menu().TriggerUI();  // closed in between: the next press asks again
+  menu().TriggerUI();
+  reset->Press();
+  EXPECT_EQ(store_->GetString("gems"), "777");
+  const engine::Scene* before = &scene();
+  reset->Press();
+  EXPECT_FALSE(store_->HasKey("gems"));
+  EXPECT_EQ(store_->GetInt("CheckNum", 0), 1) << "the wiped save is not taken for an old version's";
+  Frames(2);
+  EXPECT_NE(&scene(), before) << "the level starts afresh";
+  EXPECT_EQ(scene().name(), "GAME");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The country and the consent: what the lookup's answer means, who is asked, and the old
 // version's save wiped only after a copy of it was made.
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "game/services/AdIdentifier.h"
 #include "game/services/GDPRController.h"
 #include "game/services/OldVersionChecker.h"
 #include "game/services/RegionTool.h"
@@ -60,6 +63,51 @@ TEST_F(ConsentTest, AGermanPlayerIsAskedOverTheNetworkAndASelfSignedServerCounts
     engine::DestroyImmediate(object);
     engine::Store().DeleteAll();
   }
+}
+
+TEST_F(ConsentTest, ConsentWithdrawnFromTheSettingsForgetsTheIdAndIsAskedAgainAtTheNextStart) {
+  auto& store = engine::Store();
+  store.SetInt(GDPRController::kOnceKey, 1);
+  store.SetInt(GDPRController::kAcceptedKey, 1);
+  const std::string id = AdIdentifier::Get();
+  auto& region = scene().CreateObject("region").AddComponent<RegionTool>();
+  region.cc = "fr";
+  auto make = [&](bool fromSettings) -> GDPRController& {
+    auto& object = scene().CreateObject(fromSettings ? "settings consent" : "loading consent");
+    auto& gdpr = object.AddComponent<GDPRController>();
+    gdpr.askCountry = !fromSettings;
+    gdpr.setGDPROnStart = !fromSettings;
+    gdpr.gdprCanvas = &scene().CreateObject("screen");
+    gdpr.gdprCanvas->SetActive(false);
+    gdpr.acceptToggle = &scene().CreateObject("box").AddComponent<engine::Toggle>();
+    gdpr.okButton = &scene().CreateObject("ok").AddComponent<engine::Button>();
+    return gdpr;
+  };
+  GDPRController& settings = make(true);
+  Frames(2);
+  EXPECT_TRUE(settings.acceptToggle->isOn()) << "starting up reads the box from the store, withdrawing nothing";
+  EXPECT_EQ(store.GetInt(GDPRController::kAcceptedKey, 0), 1);
+  EXPECT_TRUE(settings.isInGDPRCountryCodeList);
+
+  settings.Reopen();
+  EXPECT_TRUE(settings.gdprCanvas->activeSelf());
+  EXPECT_TRUE(settings.okButton->interactable);
+  settings.acceptToggle->SetIsOn(false);
+  EXPECT_FALSE(settings.okButton->interactable);
+  settings.Close();
+  EXPECT_FALSE(settings.gdprCanvas->activeSelf()) << "closing with the box unticked is allowed";
+  EXPECT_EQ(store.GetInt(GDPRController::kAcceptedKey, 1), 0);
+  EXPECT_TRUE(GDPRController::Withdrawn());
+  EXPECT_FALSE(store.HasKey(AdIdentifier::kKey));
+  EXPECT_NE(AdIdentifier::Get(), id);
+
+  // The next start asks again (France, or a lookup that fails: either way the screen shows).
+  GDPRController& loading = make(false);
+  Frames(2);
+  EXPECT_TRUE(loading.gdprCanvas->activeSelf());
+  loading.acceptToggle->SetIsOn(true);
+  loading.Accept();
+  EXPECT_FALSE(GDPRController::Withdrawn());
 }
 
 TEST_F(ConsentTest, AnOldSaveIsCopiedBesideItselfBeforeItIsWipedAndOnlyOnce) {

@@ -1,5 +1,6 @@
 #include "engine/time/WallClock.h"
 #include "game/economy/SpentTime.h"
+#include "game/services/AttributionAnalyticsManager.h"
 #include "game/services/TreckEventsController.h"
 #include "support/WorldFixture.h"
 
@@ -54,6 +55,38 @@ TEST_F(TreckEventsControllerTest, EventsAreRecordedWithTheirParametersAndWritten
   int lines = 1;
   for (std::string line; std::getline(in, line);) ++lines;
   EXPECT_EQ(lines, 3);
+}
+
+TEST_F(TreckEventsControllerTest, MilestonesReachTheAttributionRecorderUntilTheConsentIsTakenBack) {
+  const auto file = std::filesystem::path(MARBELON_TEST_BINARY_DIR) / "attribution_test.jsonl";
+  std::filesystem::remove(file);
+  auto& attribution = scene().CreateObject("attribution").AddComponent<AttributionAnalyticsManager>();
+  attribution.eventsFile = file;
+  attribution.devKey = "not a key";
+  events->eventsFile = file;
+  Frames(1);  // both start: the first launch's milestone
+  auto lines = [&] {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+    return out;
+  };
+  EXPECT_THAT(attribution.tracked, ElementsAre("sessions_start_1"));
+  auto written = lines();
+  ASSERT_EQ(written.size(), 3u) << "the recorder's start, its milestone, the analytics milestone";
+  const auto start = std::find_if(written.begin(), written.end(), [](const auto& l) { return l.contains("start"); });
+  ASSERT_NE(start, written.end());
+  EXPECT_EQ((*start)["start"]["appId"], "com.quendrix.tumbleton");
+  EXPECT_EQ((*start)["start"]["devKeySet"], false);
+  EXPECT_EQ(start->dump().find("not a key"), std::string::npos) << "the key is never written out";
+
+  store_->SetInt("gdprAOnce", 1);
+  store_->SetInt("gdprAccepted", 0);
+  events->Check_Levels_Finished();
+  EXPECT_THAT(Names(), ElementsAre("sessions_start_1", "level_1_finished")) << "still counted in the game";
+  EXPECT_EQ(attribution.tracked.size(), 1u);
+  EXPECT_EQ(lines().size(), 3u) << "nothing more written once the consent is withdrawn";
+  std::filesystem::remove(file);
 }
 
 TEST_F(TreckEventsControllerTest, LevelCompletionsCountAcrossRunsAndMarkTheMilestones) {

@@ -1,5 +1,7 @@
 // The settings: vibration spacing and switch, the language, and the support mail.
+#include "engine/services/Haptics.h"
 #include "game/economy/StringFormats.h"
+#include "game/services/AdIdentifier.h"
 #include "game/ui/LanguageController.h"
 #include "game/ui/SettingsController.h"
 #include "game/ui/Vibrotap.h"
@@ -15,10 +17,15 @@ using ::testing::StartsWith;
 class SettingsTest : public testing_support::WorldFixture {
  protected:
   void SetUp() override {
+    engine::SetHaptics(&vibrator);
     vibrotap = &scene().CreateObject("vibrotap").AddComponent<Vibrotap>();
     Frames(1);
   }
-  ~SettingsTest() override { StringFormats::useChineseSuffixes = false; }
+  ~SettingsTest() override {
+    StringFormats::useChineseSuffixes = false;
+    engine::SetHaptics(nullptr);
+  }
+  engine::RecordingHaptics vibrator;
   Vibrotap* vibrotap = nullptr;
 };
 
@@ -42,6 +49,7 @@ TEST_F(SettingsTest, VibrationsComeAtLeastATenthOfASecondApartAndOnlyWhenSwitche
     Vibrotap::Trigger(c.second);
     EXPECT_EQ(vibrotap->pulses, c.pulses) << c.what;
   }
+  EXPECT_EQ(vibrator.pulses, (std::vector<int>{20, 20, 20, 20})) << "each pulse reaches the device, light impacts 20 ms";
   // The warning still restarted the spacing: a pulse right after it is dropped.
   Vibrotap::Trigger(VibrotapKind::Success);
   EXPECT_EQ(vibrotap->pulses, 1);
@@ -66,9 +74,15 @@ TEST_F(SettingsTest, TheLanguageComesFromTheChoiceElseFromTheSystem) {
 }
 
 TEST_F(SettingsTest, TheSupportMailCarriesTheDetailsUrlEncoded) {
-  const std::string mail = SettingsController::SupportMail("help@example.org", "N/A");
+  const std::string id = AdIdentifier::Get();
+  EXPECT_TRUE(AdIdentifier::LooksValid(id)) << id;
+  EXPECT_EQ(AdIdentifier::Get(), id) << "made once, then kept";
+  store_->SetString(AdIdentifier::kKey, "0000-not-ours");
+  EXPECT_NE(AdIdentifier::Get(), id) << "a stored value that is not one of ours is replaced";
+  const std::string mail = SettingsController::SupportMail("help@example.org", "N/A", id);
   EXPECT_THAT(mail, StartsWith("mailto:help@example.org?subject=Marbelon%21&body=%0A%0A%0A"));
   EXPECT_THAT(mail, HasSubstr("Region%3A%20N%2FA%0A"));
+  EXPECT_THAT(mail, HasSubstr("adid%3A%20" + id + "%0A"));
   EXPECT_THAT(mail, ::testing::Not(HasSubstr(" ")));
   EXPECT_THAT(mail, ::testing::Not(HasSubstr("+")));
 }

@@ -1,0 +1,5 @@
+#include "game/ui/HapticTrigger.h"
+
+#include "game/ui/Vibrotap.h"
+
+void HapticTrigger::Trigger() { Vibrotap::Trigger(type); }
