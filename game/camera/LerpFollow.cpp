@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "game/balls/BallsPoolSpawner.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/levels/DummyBallsSpawner.h"
 #include "game/machine/LevelController.h"
 
 #include <algorithm>
@@ -15,7 +16,8 @@ engine::Transform* LerpFollow::LastBall() const {
   engine::GameObject* ball = nullptr;
   if (type == Level::LevelType::Balls && BallsSpawner::instance) ball = BallsSpawner::instance->lastBall;
   if (type == Level::LevelType::Water && BallsPoolSpawner::instance) ball = BallsPoolSpawner::instance->lastBall;
-  // Laser levels place the target themselves; dummy levels join with their own spawner.
+  if (type == Level::LevelType::Dummy && DummyBallsSpawner::instance) ball = DummyBallsSpawner::instance->lastBall;
+  // Laser levels place the target themselves.
   return ball ? &ball->transform() : target;
 }
 

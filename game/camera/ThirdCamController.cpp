@@ -1,5 +1,6 @@
 #include "game/camera/ThirdCamController.h"
 
+#include "game/levels/DummyBallsSpawner.h"
 #include "game/levels/LasersPool.h"
 #include "game/machine/LevelController.h"
 
@@ -13,6 +14,11 @@ void ThirdCamController::EnableDisable() {
   // A laser level hands the view a laser to follow, launched afresh from the emitter.
   const Level* level = LevelController::instance ? LevelController::instance->currLevel : nullptr;
   if (level && level->levelType == Level::LevelType::Laser && LasersPool::instance) LasersPool::instance->SpawnNewForFollow();
+  // A dummy level's last ball is often held in a hand, out of the view's way: it goes back to
+  // the pool, and the view takes up the next ball from the top.
+  if (onView && level && level->levelType == Level::LevelType::Dummy && DummyBallsSpawner::instance) {
+    DummyBallsSpawner::instance->RecheckFor3rdCam();
+  }
 }
 
 void ThirdCamController::Show() {

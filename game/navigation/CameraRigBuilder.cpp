@@ -14,7 +14,9 @@
 #include "game/camera/ThirdCamController.h"
 #include "game/camera/TopCameraController.h"
 #include "game/camera/ZoomController.h"
+#include "game/levels/LasersPool.h"
 #include "game/navigation/MachineBuilder.h"
+#include "game/navigation/PropBuilder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -70,7 +72,10 @@ engine::Camera& NewCamera(engine::GameObject& object, const engine::Camera& like
 CameraMoverBall& ThirdPerson(engine::Scene& scene, engine::Camera& main, const nlohmann::json& s) {
   auto& rig = scene.CreateObject("ThirdPersonRig");
   rig.SetActive(false);
-  rig.AddComponent<LerpFollow>().speed = s.value("followSpeed", 4.0f);
+  auto& follow = rig.AddComponent<LerpFollow>();
+  follow.speed = s.value("followSpeed", 4.0f);
+  // A laser level's pool was built before the rig: it places the laser this view follows.
+  if (auto* lasers = scene.FindObjectOfType<LasersPool>(true)) lasers->cam3rdFollow = &follow;
   auto& pivot = scene.CreateObject("FreeLook", &rig.transform());
   auto& look = pivot.AddComponent<CameraMoverBall>();
   look.speed = s.value("lookSpeed", look.speed);
@@ -142,6 +147,7 @@ void Build(engine::Scene& scene) {
   auto& slide = cameraObject->AddComponent<SwitchCam>();
   slide.speed = s.value("switchSpeed", slide.speed);
   slide.backSpeed = s.value("switchBackSpeed", slide.backSpeed);
+  PropBuilder::AimAtCamera(scene);
 }
 
 }  // namespace CameraRigBuilder

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/levels/FireMecItem.h"
 #include "game/navigation/MachineBuilder.h"
+#include "game/scene_helpers/LoockAtCamera.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,9 +30,12 @@ engine::GameObject& Target(engine::Scene& scene, engine::GameObject& item) {
     material->unlit = true;
     return material;
   }();
-  auto& target = scene.CreateObject("Target", &item.transform());
-  target.transform().localPosition = {0, 0, -MachineBuilder::kHalfDepth - 0.02f};
-  target.transform().localRotation = engine::Quat::AngleAxis(90, {1, 0, 0});  // the disc faces the camera
+  // The ring stays face on to the camera however far the view sways round the machine.
+  auto& facing = scene.CreateObject("Facing", &item.transform());
+  facing.transform().localPosition = {0, 0, -MachineBuilder::kHalfDepth - 0.02f};
+  facing.AddComponent<LoockAtCamera>();
+  auto& target = scene.CreateObject("Target", &facing.transform());
+  target.transform().localRotation = engine::Quat::AngleAxis(90, {1, 0, 0});  // the disc's face along the view
   auto& look = target.AddComponent<engine::MeshRenderer>();
   look.mesh = engine::Mesh::Primitive(engine::PrimitiveType::Cylinder);
   look.material = glow;

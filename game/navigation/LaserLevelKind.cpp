@@ -8,7 +8,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/balls/ZeroGravityField.h"
-#include "game/camera/LerpFollow.h"
 #include "game/levels/LaserBall.h"
 #include "game/levels/LaserHall.h"
 #include "game/levels/LaserTriggers.h"
@@ -200,7 +199,6 @@ void Systems(engine::Scene& scene, const nlohmann::json& data) {
   auto& follow = engine::Instantiate(*pool.laser, &root.transform());
   follow.GetComponent<LaserBall>()->camered = true;
   pool.followLaser = &follow;
-  pool.cam3rdFollow = scene.FindObjectOfType<LerpFollow>(true);
   // Canvases all round the machine take out of play whatever left it: upwards, past every
   // collector, or through a gap at the side.
   const float top = 1.5f, height = top - kBottomY, middle = (top + kBottomY) / 2;

@@ -8,6 +8,7 @@
 #include "game/machine/Hall.h"
 #include "game/navigation/FireItemBuilder.h"
 #include "game/navigation/LevelKinds.h"
+#include "game/navigation/PropBuilder.h"
 #include "game/scene_helpers/Rotator.h"
 
 #include <nlohmann/json.hpp>
@@ -136,6 +137,7 @@ void Pieces(engine::Scene& scene, engine::Transform& part, const nlohmann::json&
     if (piece.contains("wheel")) Wheel(scene, part, piece["wheel"], mirror);
     if (piece.contains("booster")) Booster(scene, part, piece["booster"], mirror);
     if (piece.contains("fireItem")) FireItemBuilder::Build(scene, part, piece["fireItem"], mirror);
+    if (piece.contains("prop")) PropBuilder::Build(scene, part, piece["prop"], mirror);
   }
 }
 }  // namespace

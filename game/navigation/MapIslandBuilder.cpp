@@ -10,6 +10,7 @@
 #include "game/navigation/World.h"
 #include "game/ui/HapticTrigger.h"
 #include "game/ui/LangText.h"
+#include "game/scene_helpers/ClampUI.h"
 #include "game/ui/PopupFrame.h"
 
 #include <string>
@@ -47,6 +48,7 @@ void LevelPopup(engine::Scene& scene, engine::GameObject& buttons, LevelButton& 
   auto& popup = Popup(scene, buttons, "LevelPopup" + std::to_string(level.lvl), level.popupAnims);
   Place(popup, {0.5f, 1}, {420, 250}, {spot.x, spot.y + 200});
   popup.AddComponent<engine::Image>().sprite = engine::Sprites::Get("panel_top");
+  popup.AddComponent<ClampUI>();  // a level at the island's edge keeps its popup on the screen
   level.popupObj = &popup;
   level.popupText = &Child(scene, popup, "Caption").AddComponent<engine::Text>();
   auto& play = Tap(scene, popup, "Play");

@@ -12,6 +12,7 @@
 #include "game/levels/BallsW3Emitter.h"
 #include "game/levels/BoxPulsator.h"
 #include "game/levels/W3Teleport.h"
+#include "game/levels/PlayAnimFromNormalizedTime.h"
 #include "game/levels/WaterLevel.h"
 #include "game/machine/LevelController.h"
 #include "game/navigation/KindLooks.h"
@@ -180,7 +181,13 @@ void WaterLevels(engine::Scene& scene) {
   for (Level* level : levels) {
     if (level->levelType != Level::LevelType::Water || !level->partsTransform) continue;
     auto& water = level->gameObject().AddComponent<WaterLevel>();
-    for (engine::Transform* part : level->partsTransform->children()) water.levelParts.push_back(&part->gameObject());
+    for (engine::Transform* part : level->partsTransform->children()) {
+      water.levelParts.push_back(&part->gameObject());
+      // A part's wave runs behind the one above it, so the waves roll down the chain of tanks.
+      auto* wave = part->gameObject().GetComponentInChildren<PlayAnimFromNormalizedTime>(true);
+      water.playAnims.push_back(wave);
+      water.anims.push_back(wave ? wave->GetComponent<engine::Animator>() : nullptr);
+    }
   }
 }
 }  // namespace

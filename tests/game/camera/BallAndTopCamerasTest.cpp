@@ -9,6 +9,7 @@
 #include "game/camera/ThirdCamController.h"
 #include "game/camera/TopCameraController.h"
 #include "game/camera/ZoomController.h"
+#include "game/levels/DummyBallsSpawner.h"
 #include "game/ui/TutorController.h"
 #include "CameraFixture.h"
 
@@ -66,6 +67,26 @@ TEST_F(BallCameraTest, TheRigFollowsTheLastBallAndTakesUpTheNextWhenItLeaves) {
   ASSERT_NE(spawner.lastBall, gone);
   Play(1);
   EXPECT_EQ(follow.target, &spawner.lastBall->transform());
+}
+
+TEST_F(BallCameraTest, OnADummyLevelTheViewStartsOnTheNextBallFromTheTop) {
+  store_->SetInt("level_button_1_4level1parts", 1);
+  store_->SetInt("level_button_1_4upgradeBut1open", 1);
+  store_->SetInt("firstGold", 1);
+  StartLevel(4, 1);
+  DummyBallsSpawner& spawner = *DummyBallsSpawner::instance;
+  for (int i = 0; i < 600 && !(spawner.lastBall && spawner.lastBall->activeInHierarchy()); ++i) Play(1);
+  engine::GameObject* held = spawner.lastBall;
+  ASSERT_NE(held, nullptr);
+  ASSERT_TRUE(held->activeInHierarchy());
+  const std::size_t pooled = spawner.ballsQueue.size();
+  view().EnableDisable();
+  EXPECT_FALSE(held->activeSelf()) << "the last ball went back to the pool";
+  EXPECT_EQ(spawner.ballsQueue.size(), pooled + 1);
+  for (int i = 0; i < 600 && spawner.lastBall == held; ++i) Play(1);
+  ASSERT_NE(spawner.lastBall, held);
+  Play(1);
+  EXPECT_EQ(rig().GetComponent<LerpFollow>()->target, &spawner.lastBall->transform());
 }
 
 TEST_F(BallCameraTest, FreeLookTurnsWithTheFingerAndPitchesOnlySoFar) {

@@ -217,13 +217,17 @@ TEST_F(LaserLevelTest, EverySwitchOfTheBallViewRelaunchesTheFollowLaserFromTheEm
   ASSERT_NE(ThirdCamController::instance, nullptr);
   LasersPool& pool = *LasersPool::instance;
   ASSERT_NE(pool.followLaser, nullptr);
+  ASSERT_NE(pool.cam3rdFollow, nullptr) << "the ball view's rig is the one the pool steers";
   for (int view = 0; view < 2; ++view) {
     Seconds(1);
     ThirdCamController::instance->EnableDisable();
     EXPECT_TRUE(pool.followLaser->activeSelf()) << "switch " << view;
     EXPECT_NEAR((pool.followLaser->transform().position() - emitter->transform().position()).Length(), 0, 1e-3f);
-    if (pool.cam3rdFollow) EXPECT_EQ(pool.cam3rdFollow->target, &pool.followLaser->transform());
+    EXPECT_EQ(pool.cam3rdFollow->target, &pool.followLaser->transform());
   }
+  ThirdCamController::instance->EnableDisable();  // on again: the rig rides the laser
+  Seconds(0.5f);
+  EXPECT_LT((pool.cam3rdFollow->transform().position() - pool.followLaser->transform().position()).Length(), 1.5f);
   EXPECT_FALSE(pool.followLaser->GetComponent<LaserBall>()->queued) << "the follow laser never enters a queue";
 }
 
