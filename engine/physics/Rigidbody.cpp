@@ -19,6 +19,8 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       mass_(other.mass_),
       isKinematic_(other.isKinematic_),
       useGravity_(other.useGravity_),
+      hasOwnGravity_(other.hasOwnGravity_),
+      ownGravity_(other.ownGravity_),
       drag_(other.drag_),
       angularDrag_(other.angularDrag_),
       hasCenterOfMass_(other.hasCenterOfMass_),
@@ -73,6 +75,17 @@ void Rigidbody::SetKinematic(bool kinematic) {
 
 void Rigidbody::SetUseGravity(bool use) {
   useGravity_ = use;
+  if (physics_) physics_->bullet_->RigidbodyMotionChanged(*this);
+}
+
+void Rigidbody::SetOwnGravity(Vec3 acceleration) {
+  hasOwnGravity_ = true;
+  ownGravity_ = acceleration;
+  if (physics_) physics_->bullet_->RigidbodyMotionChanged(*this);
+}
+
+void Rigidbody::ClearOwnGravity() {
+  hasOwnGravity_ = false;
   if (physics_) physics_->bullet_->RigidbodyMotionChanged(*this);
 }
 

@@ -47,6 +47,13 @@ class Rigidbody : public Behaviour<Rigidbody> {
   bool useGravity() const { return useGravity_; }
   void SetUseGravity(bool use);
 
+  // A gravity of the body's own, instead of the world's whatever useGravity says, until
+  // cleared. The physics library applies it inside its step, so it costs nothing per step here.
+  bool hasOwnGravity() const { return hasOwnGravity_; }
+  Vec3 ownGravity() const { return ownGravity_; }
+  void SetOwnGravity(Vec3 acceleration);
+  void ClearOwnGravity();
+
   // Linear and angular drag, per second: each step keeps 1 / (1 + drag · dt) of the velocity.
   float drag() const { return drag_; }
   void SetDrag(float drag);
@@ -112,6 +119,8 @@ class Rigidbody : public Behaviour<Rigidbody> {
   float mass_ = 1.0f;
   bool isKinematic_ = false;
   bool useGravity_ = true;
+  bool hasOwnGravity_ = false;
+  Vec3 ownGravity_{};
   float drag_ = 0.0f;
   float angularDrag_ = 0.05f;
   bool hasCenterOfMass_ = false;

@@ -5,9 +5,11 @@
 void CustomGravity::OnEnable() {
   if (!rb) rb = GetComponent<engine::Rigidbody>();
   up = {0, 1, 0};
-  if (rb) rb->SetUseGravity(false);
+  if (!rb) return;
+  rb->SetUseGravity(false);
+  rb->SetOwnGravity(up * (globalGravity * gravityScale));
 }
 
-void CustomGravity::FixedUpdate() {
-  if (rb) rb->AddForce(up * (globalGravity * gravityScale), engine::ForceMode::Acceleration);
+void CustomGravity::OnDisable() {
+  if (rb) rb->ClearOwnGravity();
 }

@@ -38,7 +38,6 @@ void LaserBall::OnEnable() {
   hitedWall = false;
   if (rb) rb->SetVelocity(velocity);
   if (started && TryToGold()) return;
-  StartCoroutine(Reflections());
   StartCoroutine(LifeLimit());
   ShowIcons();
 }
@@ -100,13 +99,6 @@ void LaserBall::Redirect(engine::Vec3 to, engine::Vec3 direction) {
   SetVelocity(direction.Normalized() * s);
 }
 
-engine::Routine LaserBall::Reflections() {
-  while (true) {
-    co_await engine::WaitForFixedUpdate();
-    if (hitedWall && !teleporting) Reflect();
-  }
-}
-
 void LaserBall::Reflect() {
   hitedWall = false;
   const engine::Vec3 at = transform().position();
@@ -147,6 +139,9 @@ void LaserBall::OnCollisionEnter(const engine::Collision& collision) {
     if (rb) rb->SetVelocity({});
     hitedWall = true;
     col = &other;
+    // Contacts are reported after the step, where the mirror belongs: no routine needs to wait
+    // for it, except behind a teleport, whose end mirrors what waited.
+    if (!teleporting) Reflect();
     if (auto* hit = other.GetComponent<LaserHitObj>()) hit->onHit.Invoke();
   }
 }
@@ -236,6 +231,7 @@ void LaserBall::Teleport(engine::Transform& exit) {
 engine::Routine LaserBall::Teleporting() {
   co_await engine::WaitForSeconds(kTeleportSeconds);
   teleporting = false;
+  if (hitedWall) Reflect();
 }
 
 void LaserBall::RemoveAfter(float seconds) { StartCoroutine(Removal(seconds)); }

@@ -72,7 +72,6 @@ class LaserBall : public engine::Behaviour<LaserBall> {
  private:
   void Lookup();
   void ShowIcons();
-  engine::Routine Reflections();
   engine::Routine Teleporting();
   engine::Routine Removal(float seconds);
   engine::Routine LifeLimit();

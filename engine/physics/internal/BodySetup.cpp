@@ -139,7 +139,11 @@ void BodySetup::ApplyMotion(BodyRecord& b, Vec3 gravity, float step) {
   const Rigidbody& rb = *b.owner;
   btRigidBody& body = *b.body;
   body.setDamping(DampingFor(rb.drag(), step), DampingFor(rb.angularDrag(), step));
-  if (rb.useGravity() && !b.kinematic) {
+  if (rb.hasOwnGravity() && !b.kinematic) {
+    // Flagged, so that a change of the world's gravity leaves it alone.
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(ToBt(rb.ownGravity()));
+  } else if (rb.useGravity() && !b.kinematic) {
     body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     body.setGravity(ToBt(gravity));
   } else {

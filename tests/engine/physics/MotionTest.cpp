@@ -24,6 +24,21 @@ TEST_F(PhysicsTest, FreeFallFollowsGravityStepByStep) {
   }
 }
 
+// A body's own gravity holds whatever the world's is or becomes, until it is cleared.
+TEST_F(PhysicsTest, ABodysOwnGravityReplacesTheWorldsUntilCleared) {
+  engine::GameObject& ball = Ball("ball", {0, 100, 0});
+  Body(ball).SetUseGravity(false);
+  Body(ball).SetOwnGravity({0, -3, 0});
+  Steps(50);
+  EXPECT_NEAR(Body(ball).velocity().y, -3.0f, 1e-3f);
+  physics().SetGravity({0, -20, 0});
+  Steps(50);
+  EXPECT_NEAR(Body(ball).velocity().y, -6.0f, 1e-3f);
+  Body(ball).ClearOwnGravity();
+  Steps(50);
+  EXPECT_NEAR(Body(ball).velocity().y, -6.0f, 1e-3f) << "cleared, with useGravity off: no gravity";
+}
+
 TEST_F(PhysicsTest, TimeScaleSetsStepsPerFrame) {
   engine::GameObject& ball = Ball("ball", {0, 100, 0});
   engine::Time::SetTimeScale(0.0f);
