@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest: first the normal build,
 # then the same tests under AddressSanitizer and UndefinedBehaviourSanitizer
-# (MARBELON_SKIP_SANITIZERS=1 skips that second pass), and last a warning-free compile of the
-# game with clang++ (no tests or benchmarks: the point is the sources, not a second test run;
-# MARBELON_SKIP_CLANG=1 skips it), then a few seconds of each fuzz target on its corpus
-# (MARBELON_SKIP_FUZZ=1 skips that).
+# (MARBELON_SKIP_SANITIZERS=1 skips that second pass), and last the clang++ build of
+# scripts/fuzz.sh, which compiles the game, its tests and the fuzz targets with warnings as
+# errors (the tests are compiled, not run a third time), then runs each fuzz target for a few
+# seconds on its corpus (MARBELON_SKIP_FUZZ=1 skips that build and run).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -18,12 +18,7 @@ if [ "${MARBELON_SKIP_SANITIZERS:-0}" != 1 ]; then
 fi
 echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
-if [ "${MARBELON_SKIP_CLANG:-0}" != 1 ]; then
-  echo "== clang++ build, warnings as errors"
-  CC=clang CXX=clang++ marbelon_build build-clang -DMARBELON_BUILD_TESTS=OFF -DMARBELON_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS=-Werror -DCMAKE_C_FLAGS=-Werror
-fi
 if [ "${MARBELON_SKIP_FUZZ:-0}" != 1 ]; then
-  echo "== fuzz targets, a few seconds each on their corpus"
+  echo "== clang++ build (warnings as errors), fuzz targets a few seconds each on their corpus"
   ./scripts/fuzz.sh 5
 fi

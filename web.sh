@@ -12,6 +12,8 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 MARBELON_PACKAGES=(emscripten cmake ninja-build dpkg-dev tcl fonttools python3 nodejs fonts-wqy-microhei)
 marbelon_install_packages
+# ccache is for the native builds: the emscripten compilers are scripts it cannot fingerprint.
+unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 # Debian's emscripten finds its JavaScript modules only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
 source scripts/web/deps.sh

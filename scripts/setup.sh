@@ -8,6 +8,7 @@ MARBELON_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   clang libclang-rt-14-dev
+  ccache
 )
 
 marbelon_install_packages() {
@@ -16,12 +17,27 @@ marbelon_install_packages() {
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
       missing+=("$package")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}"
+  if [ ${#missing[@]} -gt 0 ]; then
+    marbelon_apt_install "${missing[@]}"
+  fi
+  marbelon_use_ccache
+}
+
+marbelon_apt_install() {
+  echo "Installing missing packages: $*"
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$@"
+}
+
+# Native compiles go through ccache where it is installed; its cache lives outside the tree
+# (~/.cache/ccache), so a fresh clone, or CI with a kept cache, recompiles only what changed.
+# CMake reads these when it configures a build folder.
+marbelon_use_ccache() {
+  command -v ccache >/dev/null || return 0
+  export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
+  export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
 }
 
 # marbelon_build DIR [cmake options...]: configures once, then builds what changed.

@@ -66,7 +66,7 @@ TEST_F(TrailRendererTest, AllTrailsOfOneMaterialAreOneBatch) {
 }
 
 TEST_F(TrailRendererTest, ALongTrailKeepsItsOwnLengthAndNoMoreThanTheMaximum) {
-  for (const auto [asked, kept] : {std::pair{40, 40}, std::pair{TrailRenderer::kMaxLength + 20, TrailRenderer::kMaxLength}}) {
+  for (const auto& [asked, kept] : {std::pair{40, 40}, std::pair{TrailRenderer::kMaxLength + 20, TrailRenderer::kMaxLength}}) {
     TrailRenderer& trail = Trail();
     trail.length = asked;
     for (int i = 0; i < 200; ++i) trail.Sample({static_cast<float>(i) * 0.1f, 0, 10});

@@ -28,7 +28,7 @@ TEST(ForgeEconomicsTest, MilestonesGiveGemsAndNameTheNextBoost) {
   for (const Case c : {Case{1, 10, 1}, Case{1, 100, 14}, Case{90, 10, 5}, Case{100, 10, 1}, Case{11, 13, 0}}) {
     EXPECT_EQ(GemsBetween(c.from, c.levels), c.gems) << c.from << "+" << c.levels;
   }
-  for (const auto [lvl, next] : {std::pair{24, 25}, std::pair{25, 50}, std::pair{99, 100}, std::pair{100, 110}}) {
+  for (const auto& [lvl, next] : {std::pair{24, 25}, std::pair{25, 50}, std::pair{99, 100}, std::pair{100, 110}}) {
     EXPECT_EQ(NextBoostLevel(lvl), next) << lvl;
   }
   EXPECT_EQ(NextMilestoneGems(3), 1);

@@ -88,7 +88,7 @@ TEST_F(MapTest, AwayEarningsCountAtMostThreeHoursWithTheBoostAndPrestige) {
     int x2Active;
     std::string expected;
   };
-  for (const Case c : {Case{5, 0, "540000"}, Case{1, 0, "180000"}, Case{5, 1, "1080000"}, Case{0, 0, "0"}}) {
+  for (const Case& c : {Case{5, 0, "540000"}, Case{1, 0, "180000"}, Case{5, 1, "1080000"}, Case{0, 0, "0"}}) {
     engine::ManualWallClock clock;
     engine::SetClock(&clock);
     SpentTime::Reset("2time");

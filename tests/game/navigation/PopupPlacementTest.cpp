@@ -91,7 +91,7 @@ TEST_F(PopupPlacementTest, TheScreensButtonsKeepOutOfEachOthersWay) {
   for (const char* offer : {"AutoOffer", "FlyCoin"}) {
     if (auto* object = world->activeScene().Find(offer)) object->SetActive(true);
   }
-  for (const auto [width, height] : {std::pair{360, 640}, std::pair{540, 960}, std::pair{800, 600}, std::pair{1080, 1920}}) {
+  for (const auto& [width, height] : {std::pair{360, 640}, std::pair{540, 960}, std::pair{800, 600}, std::pair{1080, 1920}}) {
     engine::Screen::Driver::SetSize(width, height, 1);
     HudLayout::Apply(world->activeScene(), Canvas());  // the layout follows the screen's shape at the start
     CentreOf(Canvas());

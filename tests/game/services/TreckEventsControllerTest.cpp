@@ -53,7 +53,7 @@ TEST_F(TreckEventsControllerTest, EventsAreRecordedWithTheirParametersAndWritten
   EXPECT_EQ(line["parameters"]["level_number"], "1") << "the standard parameters go with it";
   EXPECT_TRUE(line["parameters"].contains("event_timestamp"));
   int lines = 1;
-  for (std::string line; std::getline(in, line);) ++lines;
+  for (std::string more; std::getline(in, more);) ++lines;
   EXPECT_EQ(lines, 3);
 }
 

@@ -83,7 +83,7 @@ class CaptionFitTest : public testing_support::LevelSceneFixture {
 };
 
 TEST_F(CaptionFitTest, EveryCaptionFitsInBothLanguages) {
-  for (const auto [width, height] : {std::pair{1080, 1920}, std::pair{800, 600}}) {
+  for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{800, 600}}) {
     StartLevel(1, 1);
     CheckScene("level", width, height);
     world->LoadSceneNow(GameScenes::kMapScene);
