@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Modal.h"
+#include "engine/ui/Spotlight.h"
 #include "engine/ui/SpriteLooks.h"
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/Text.h"
@@ -102,6 +103,32 @@ void UiBatcher::AddBackdrop(const Canvas& canvas, const UiNode& popup, float pix
   Quad(list, kNoClip, rim, rim, look.shape, (look.radius + kRim) * ppu, rimColor);
 }
 
+// Four rectangles round the hole rather than a cut-out shape: the dim stays plain quads.
+void UiBatcher::AddSpotlightDim(const Canvas& canvas, const UiNode& pointer, float pixelsPerUnit, UiDrawList& list) {
+  const auto* spotlight = pointer.object->GetComponent<Spotlight>();
+  const RectTransform* hole = spotlight->hole;
+  if (!hole) {
+    const Transform* parent = pointer.object->transform().parent();
+    hole = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  }
+  const Vec2 size = canvas.size();
+  const Rect screen{0, 0, size.x * pixelsPerUnit, size.y * pixelsPerUnit};
+  if (!hole || !hole->laidOut()) {
+    Quad(list, kNoClip, screen, screen, UiShape::RoundedRect, 0, spotlight->dim);
+    return;
+  }
+  const Rect r = Grown(hole->screenRect(), spotlight->padding * pixelsPerUnit);
+  const float x0 = std::clamp(r.x, 0.0f, screen.width), x1 = std::clamp(r.xMax(), 0.0f, screen.width);
+  const float y0 = std::clamp(r.y, 0.0f, screen.height), y1 = std::clamp(r.yMax(), 0.0f, screen.height);
+  const Rect parts[] = {{0, 0, screen.width, y0},
+                        {0, y1, screen.width, screen.height - y1},
+                        {0, y0, x0, y1 - y0},
+                        {x1, y0, screen.width - x1, y1 - y0}};
+  for (const Rect& part : parts) {
+    if (part.width > 0 && part.height > 0) Quad(list, kNoClip, part, part, UiShape::RoundedRect, 0, spotlight->dim);
+  }
+}
+
 void UiBatcher::AddImage(const Image& image, const UiNode& node, float pixelsPerUnit, Rect clip, UiDrawList& list) {
   const Rect shape = node.rect->screenRect();
   Rect drawn = shape;
@@ -184,8 +211,10 @@ void UiBatcher::Build(World& world, UiDrawList& list) {
     const float ppu = canvas->scaleFactor();
     ScrollView::Viewports(canvas->gameObject(), viewports_);
     const std::size_t topModal = ui::RaiseTopModal(nodes_);
+    const std::size_t spotlight = ui::RaiseSpotlight(nodes_, topModal);
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
       const UiNode& node = nodes_[i];
+      if (i == spotlight && spotlight < topModal) AddSpotlightDim(*canvas, node, ppu, list);
       if (i == topModal) AddBackdrop(*canvas, node, ppu, list);
       Rect clip = kNoClip;
       ScrollView::ClipOf(*node.object, viewports_, clip);

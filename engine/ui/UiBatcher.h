@@ -28,6 +28,7 @@ class UiBatcher {
   void AddImage(const Image& image, const UiNode& node, float pixelsPerUnit, Rect clip, UiDrawList& list);
   void AddText(const Text& text, const UiNode& node, float pixelsPerUnit, Rect clip, UiDrawList& list);
   // The dimmed screen under the top popup, and its panel's shadow and rim.
+  void AddSpotlightDim(const Canvas& canvas, const UiNode& pointer, float pixelsPerUnit, UiDrawList& list);
   void AddBackdrop(const Canvas& canvas, const UiNode& popup, float pixelsPerUnit, UiDrawList& list);
   void AddParticles(const World& world, const Canvas& canvas, float pixelsPerUnit, UiDrawList& list);
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Modal.h"
+#include "engine/ui/Spotlight.h"
 
 #include <algorithm>
 
@@ -104,23 +105,34 @@ void CanvasesInOrder(World& world, std::vector<Canvas*>& out) {
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
-std::size_t RaiseTopModal(std::vector<UiNode>& drawOrder) {
-  for (std::size_t i = drawOrder.size(); i-- > 0;) {
-    const auto* modal = drawOrder[i].object->GetComponent<Modal>();
-    if (!modal || !modal->isActiveAndEnabled()) continue;
-    // The tree is listed depth first, so the popup's subtree is the run of nodes under it.
+namespace {
+// Moves the subtree of the last node among the first `end` that carries a shown `Marker` to just
+// before `end`; returns the index of its first node, or `end`.
+template <typename Marker>
+std::size_t RaiseLast(std::vector<UiNode>& drawOrder, std::size_t end) {
+  for (std::size_t i = end; i-- > 0;) {
+    const auto* marker = drawOrder[i].object->GetComponent<Marker>();
+    if (!marker || !marker->isActiveAndEnabled()) continue;
+    // The tree is listed depth first, so the marked subtree is the run of nodes under it.
     const Transform& root = drawOrder[i].object->transform();
-    std::size_t end = i + 1;
-    for (; end < drawOrder.size(); ++end) {
-      const Transform* t = &drawOrder[end].object->transform();
+    std::size_t last = i + 1;
+    for (; last < end; ++last) {
+      const Transform* t = &drawOrder[last].object->transform();
       while (t && t != &root) t = t->parent();
       if (!t) break;
     }
-    std::rotate(drawOrder.begin() + static_cast<std::ptrdiff_t>(i), drawOrder.begin() + static_cast<std::ptrdiff_t>(end),
-                drawOrder.end());
-    return drawOrder.size() - (end - i);
+    std::rotate(drawOrder.begin() + static_cast<std::ptrdiff_t>(i), drawOrder.begin() + static_cast<std::ptrdiff_t>(last),
+                drawOrder.begin() + static_cast<std::ptrdiff_t>(end));
+    return end - (last - i);
   }
-  return drawOrder.size();
+  return end;
+}
+}  // namespace
+
+std::size_t RaiseTopModal(std::vector<UiNode>& drawOrder) { return RaiseLast<Modal>(drawOrder, drawOrder.size()); }
+
+std::size_t RaiseSpotlight(std::vector<UiNode>& drawOrder, std::size_t end) {
+  return RaiseLast<Spotlight>(drawOrder, std::min(end, drawOrder.size()));
 }
 
 }  // namespace ui

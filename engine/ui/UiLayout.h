@@ -27,6 +27,11 @@ void LayOut(Canvas& canvas, std::vector<UiNode>& drawOrder);
 // `drawOrder` when no popup is shown.
 std::size_t RaiseTopModal(std::vector<UiNode>& drawOrder);
 
+// Moves the subtree of the last shown Spotlight among the first `end` nodes to just before
+// `end` (under a raised popup, over everything else); returns the index of its first node, or
+// `end` when none is shown.
+std::size_t RaiseSpotlight(std::vector<UiNode>& drawOrder, std::size_t end);
+
 // The world's live canvases, in drawing order (sortingOrder, then the order they came alive).
 void CanvasesInOrder(World& world, std::vector<Canvas*>& out);
 

@@ -21,6 +21,7 @@
 #include "game/idle/OnlineRevenueController.h"
 #include "game/services/ABTestingController.h"
 #include "game/services/TreckEventsController.h"
+#include "game/ui/GoldBallPointer.h"
 #include "game/ui/TutorController.h"
 #include "game/ui/OptionalUi.h"
 #include "game/ui/Vibrotap.h"
@@ -62,6 +63,10 @@ engine::Routine BallBonus::TutorialCheck() {
   TutorController::Begin("gold ball");
   if (BallsSpeedSpawnController::instance) BallsSpeedSpawnController::instance->stoped = true;
   engine::Time::SetTimeScale(0);  // the ball waits where it is for the tap
+  if (GoldBallPointer::instance) {
+    GoldBallPointer::instance->target = &transform();
+    if (!tutorFinger) tutorFinger = GoldBallPointer::instance->finger;
+  }
   Show(tutorFinger, true);
   if (TreckEventsController::instance) TreckEventsController::instance->TreckTutor("gold_balls_tap", true);
   tutor = true;

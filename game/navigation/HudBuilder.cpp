@@ -21,6 +21,7 @@
 #include "game/navigation/screens/FloatingTextsBuilder.h"
 #include "game/navigation/screens/ForgeMenuBuilder.h"
 #include "game/navigation/screens/FlyingCoinBuilder.h"
+#include "game/navigation/screens/GoldBallTutorBuilder.h"
 #include "game/navigation/screens/GoldEventBuilder.h"
 #include "game/navigation/screens/LevelArrowsBuilder.h"
 #include "game/navigation/screens/OfflinePopupBuilder.h"
@@ -70,6 +71,7 @@ void Build(engine::Scene& scene, engine::GameObject& walletsObject, engine::Game
   auto* goldEvent = systemsObject.GetComponent<ThreeGoldBallsController>();
   if (goldEvent) {
     GoldEventBuilder::Build(scene, canvas, *goldEvent);
+    GoldBallTutorBuilder::Build(scene, canvas);
     StarRewardPopupBuilder::Build(scene, canvas, *goldEvent);
   }
   if (forge) ForgeMenuBuilder::BuildMenu(scene, canvas, *forge, top.gemsLabel);

@@ -14,7 +14,7 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, ThreeGoldBallsContr
   event.button = &button;
   event.buttonB = &button.AddComponent<engine::Button>();
   event.buttonB->onClick.Subscribe([&event] { event.ShowPopUp(); });
-  event.tutorFinger = &Child(scene, carrier, "Finger");
+  event.tutorFinger = &TutorFinger(scene, carrier);
   auto& bar = Child(scene, canvas, "GoldEventBar");
   bar.SetActive(false);
   bar.transform().localScale = {0, 0, 0};

@@ -1,6 +1,7 @@
 #include "game/navigation/screens/ScreenKit.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Spotlight.h"
 
 namespace ScreenKit {
 
@@ -43,6 +44,13 @@ SwitchButtons& TabStrip(engine::Scene& scene, engine::GameObject& tabs,
     ++id;
   }
   return strip;
+}
+
+engine::GameObject& TutorFinger(engine::Scene& scene, engine::GameObject& parent, engine::RectTransform* hole) {
+  auto& finger = Child(scene, parent, "Finger");
+  finger.SetActive(false);
+  finger.AddComponent<engine::Spotlight>().hole = hole;
+  return finger;
 }
 
 engine::ParticleSystem& CoinRain(engine::Scene& scene, engine::GameObject& parent, const char* name, int coins) {

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/DropUIItem.h"
 #include "game/ui/PopupFrame.h"
@@ -34,6 +35,10 @@ inline engine::GameObject& Popup(engine::Scene& scene, engine::GameObject& canva
 SwitchButtons& TabStrip(engine::Scene& scene, engine::GameObject& tabs,
                         std::initializer_list<std::pair<const char*, engine::GameObject*>> pages,
                         std::function<void()> onSelect = {});
+
+// A tutorial's finger (with its caption, from the layout), hidden until its step starts: while
+// shown, everything but `hole` (the parent's rectangle when left empty) is dimmed beneath it.
+engine::GameObject& TutorFinger(engine::Scene& scene, engine::GameObject& parent, engine::RectTransform* hole = nullptr);
 
 // A burst of coins thrown up and falling, for a payout; under the canvas its numbers are canvas
 // units.

@@ -1,6 +1,7 @@
 #include "game/navigation/screens/SpeedGaugeBuilder.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/navigation/screens/ScreenKit.h"
 
 namespace SpeedGaugeBuilder {
@@ -16,7 +17,9 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, BallsSpeedSpawnCont
   speed.autoTimerText = &Label(scene, *speed.autoTimerObj, "Text");
   speed.adsButt = &Child(scene, gauge, "AutoOffer");
   speed.adsButt->AddComponent<engine::Button>().onClick.Subscribe([&speed] { speed.EnableAuto(); });
-  speed.tutorFinger = &Child(scene, gauge, "Finger");
+  // The auto tutorial points at the offer, so the offer is what stays lit.
+  // The layout places the offer's rectangle made here.
+  speed.tutorFinger = &TutorFinger(scene, gauge, &speed.adsButt->AddComponent<engine::RectTransform>());
 }
 
 }  // namespace SpeedGaugeBuilder

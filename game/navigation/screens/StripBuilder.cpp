@@ -99,7 +99,7 @@ void StripButton(engine::Scene& scene, engine::GameObject& strip, int index, boo
   if (firstPart) button.currLVL = 1;  // part 1 of a level's first start
   OpenFace(scene, object, button);
   UpgradeFace(scene, object, button);
-  button.tutorFinger = &Child(scene, object, "Finger");
+  button.tutorFinger = &TutorFinger(scene, object);
   BuyBursts(scene, object, button);
 }
 }  // namespace
