@@ -5,6 +5,7 @@
 #include "game/economy/CurrencySettings.h"
 #include "game/economy/CurrentCurrencyId.h"
 #include "game/economy/GemsController.h"
+#include "game/economy/MapStarRows.h"
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/economy/StringFormats.h"
@@ -142,7 +143,9 @@ void StarUpgradeBar::BuyByGems() {
   }
   GemsController::instance->WithdrawGems(BigInteger(gemsPrice));
   StarsBarControlle* stars = StarsBarControlle::instance;
-  if (!stars) {
+  if (fromMainMenu && MapStarRows::instance) {
+    MapStarRows::instance->AddStars(currencyId, currStartFromGems);
+  } else if (!stars) {
     StarsBarControlle::AddStars(currencyId, currStartFromGems);
   } else if (currencyId == CurrentCurrencyId()) {
     stars->AddStar(currStartFromGems);

@@ -12,10 +12,13 @@
 #include "game/navigation/MapIslandBuilder.h"
 #include "game/navigation/ScrollSnaper.h"
 #include "game/navigation/Worlds.h"
+#include "game/navigation/screens/MapStarMenuBuilder.h"
+#include "game/economy/GemsController.h"
 #include "game/ui/Vibrotap.h"
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,10 +42,14 @@ void TopBar(engine::Scene& scene, engine::GameObject& canvas, LevelMenuControlle
   auto& bar = Child(scene, canvas, "TopBar");
   menu.gearsText = &Child(scene, bar, "Gears").AddComponent<engine::Text>();
   auto& stars = bar.AddComponent<LevelMenuStarsController>();
+  std::array<engine::GameObject*, 4> rows{}, rowStars{};
   for (int id = 0; id < 4; ++id) {
     auto& row = Child(scene, bar, "Row" + std::to_string(id));
+    rowStars[static_cast<std::size_t>(id)] = &Child(scene, row, "Star");
     stars.starBars[static_cast<std::size_t>(id)].countText = &Child(scene, row, "Count").AddComponent<engine::Text>();
+    rows[static_cast<std::size_t>(id)] = &row;
   }
+  MapStarMenuBuilder::Build(scene, canvas, bar, stars, rows, rowStars);
 }
 
 void Islands(engine::Scene& scene, engine::GameObject& canvas, const nlohmann::json& data) {
@@ -77,6 +84,7 @@ void Build(engine::Scene& scene) {
   auto& systems = scene.CreateObject("LevelMenu");
   auto& menu = systems.AddComponent<LevelMenuController>();
   systems.AddComponent<Vibrotap>();  // the map's buttons pulse too
+  systems.AddComponent<GemsController>();  // the star menu's gem packs
   auto& canvas = scene.CreateObject("Canvas");
   Child(scene, canvas, "Sea");
   Islands(scene, canvas, data.is_object() ? data : nlohmann::json::object());

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "game/economy/GemsController.h"
+#include "game/economy/MapStarRows.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/ui/Vibrotap.h"
 
@@ -51,6 +52,9 @@ void DropUIItem::Land() {
       break;
     case Type::Other:
       onComplete.Invoke();
+      break;
+    case Type::MainMenuStar:
+      if (MapStarRows::instance) MapStarRows::instance->AddVisualStars(id, collectCount);
       break;
   }
   if (haptic) Vibrotap::Trigger(VibrotapKind::ImpactLight);

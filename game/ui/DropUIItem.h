@@ -23,8 +23,9 @@
 
 class DropUIItem : public engine::Behaviour<DropUIItem> {
  public:
-  // Star: the stars wallet's row; Crystall: the gems label; Other: raises onComplete.
-  enum class Type { Star = 0, Crystall = 1, Other = 2 };
+  // Star: the stars wallet's row; Crystall: the gems label; Other: raises onComplete;
+  // MainMenuStar: the map's star row of currency `id`.
+  enum class Type { Star = 0, Crystall = 1, Other = 2, MainMenuStar = 3 };
   static constexpr engine::Vec2 kReferenceViewport{1080, 1920};  // portrait layout units
 
   engine::Vec2 viewportSize = kReferenceViewport;
@@ -37,6 +38,7 @@ class DropUIItem : public engine::Behaviour<DropUIItem> {
   engine::Transform* target = nullptr;
   BigInteger collectCount;
   Type type = Type::Star;
+  int id = 0;  // the currency of a MainMenuStar icon
   engine::Event<> onComplete;
   bool pooled = false;
   engine::Vec2 startPos;  // viewport position where the current phase began

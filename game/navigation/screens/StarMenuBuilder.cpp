@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/economy/StarUpgradeBar.h"
 #include "game/navigation/screens/ScreenKit.h"
+#include "game/navigation/screens/StarUpgradePanelBuilder.h"
 #include "game/ui/timer.h"
 
 #include <string>
@@ -12,29 +13,6 @@ namespace {
 using namespace ScreenKit;
 
 constexpr int kTwoBallsCooldownSeconds = 30 * 60;  // between two grants of two star balls
-
-// One currency's star upgrade panel: stars per ball, the coin upgrade and the gem pack.
-void StarUpgradePanel(engine::Scene& scene, engine::GameObject& parent, int currency) {
-  auto& object = Child(scene, parent, "Currency" + std::to_string(currency));
-  auto& panel = object.AddComponent<StarUpgradeBar>();
-  panel.currencyId = currency;
-  panel.aBgSprite = engine::Sprites::Get("button_upgrade");
-  panel.dBgSprite = engine::Sprites::Get("button_upgrade_off");
-  panel.headerText = &Label(scene, object, "PerBall");
-  auto& coins = Child(scene, object, "Coins");
-  panel.coinsButton = &coins.AddComponent<engine::Button>();
-  panel.coinsButton->onClick.Subscribe([&panel] { panel.BuyByCoins(true); });
-  panel.bgCoinsImg = &coins.AddComponent<engine::Image>();
-  panel.coinsHeaderText = &Label(scene, coins, "PerBall");
-  panel.coinsPlusStarsText = &Label(scene, coins, "Gain");
-  panel.coinsPriceText = &Label(scene, coins, "Price");
-  auto& gems = Child(scene, object, "Gems");
-  panel.gemsButton = &gems.AddComponent<engine::Button>();
-  panel.gemsButton->onClick.Subscribe([&panel] { panel.BuyByGems(); });
-  panel.bgGemsImg = &gems.AddComponent<engine::Image>();
-  panel.gemsPlusStarsText = &Label(scene, gems, "Pack");
-  panel.gemsPriceText = &Label(scene, gems, "Price");
-}
 
 // The countdowns run while the menu is closed too: they live beside it, their texts in it.
 void TwoBallsTimers(engine::Scene& scene, engine::GameObject& canvas, StarsCDMenuController& stars) {
@@ -68,7 +46,7 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject&
   TwoBallsTimers(scene, canvas, stars);
   auto& panels = Child(scene, menu, "Upgrades");
   stars.upgradeBarsTransform = &panels.transform();
-  for (int currency = 0; currency < 4; ++currency) StarUpgradePanel(scene, panels, currency);
+  for (int currency = 0; currency < 4; ++currency) StarUpgradePanelBuilder::Build(scene, panels, currency, false);
   Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&stars] { stars.DisableMenu(); });
 }
 
