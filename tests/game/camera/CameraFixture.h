@@ -36,7 +36,10 @@ class CameraFixture : public testing_support::LevelSceneFixture {
       input().BeginFrame(now);
     }
   }
-  void Finger(InputEventType type, int id, Vec2 at) { input().Process({type, id, PointerKind::Touch, at, now}); }
+  // The window reports the mouse as pointer 0, whatever finger number a test gives.
+  void Finger(InputEventType type, int id, Vec2 at) {
+    input().Process({type, pointerKind == PointerKind::Mouse ? 0 : id, pointerKind, at, now});
+  }
   // A finger sliding from `from` by `by` in `steps` frames, still down at the end.
   void Slide(int id, Vec2 from, Vec2 by, int steps) {
     for (int i = 1; i <= steps; ++i) {
@@ -51,6 +54,7 @@ class CameraFixture : public testing_support::LevelSceneFixture {
   engine::Camera& camera() { return *engine::Camera::main(); }
 
   int64_t now = 0;
+  PointerKind pointerKind = PointerKind::Touch;  // one finger's gestures play the same with the mouse
 };
 
 }  // namespace camera_tests

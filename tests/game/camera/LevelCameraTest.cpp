@@ -105,7 +105,13 @@ TEST_F(LevelCameraTest, ALevelWithNoPartOpenRidesTheFirstPath) {
   EXPECT_EQ(mover().camPath, level().camPathes[0]);
 }
 
-TEST_F(LevelCameraTest, ADragPansAlongThePathEndsExactlyOnAPointAndIsNoTap) {
+// A finger and the mouse alike.
+class OnePointerTest : public camera_tests::CameraFixture, public testing::WithParamInterface<PointerKind> {
+ protected:
+  OnePointerTest() { pointerKind = GetParam(); }
+};
+
+TEST_P(OnePointerTest, ADragPansAlongThePathEndsExactlyOnAPointAndIsNoTap) {
   StartLevel();
   Play(2);
   auto* router = camera().GetComponent<LevelTapRouter>();
@@ -157,7 +163,7 @@ TEST_F(LevelCameraTest, TwoFingersPinchTheViewWithinItsLimitsAndDoNotPan) {
   EXPECT_EQ(camera().GetComponent<LevelTapRouter>()->taps, 0);
 }
 
-TEST_F(LevelCameraTest, ATapCollectsAGoldBallWhileTheCameraMoves) {
+TEST_P(OnePointerTest, ATapCollectsAGoldBallWhileTheCameraMoves) {
   OpenParts(2);
   StartLevel();
   mover().autoMove = true;
@@ -175,6 +181,11 @@ TEST_F(LevelCameraTest, ATapCollectsAGoldBallWhileTheCameraMoves) {
   Finger(InputEventType::PointerUp, 1, {screen.x, screen.y});
   EXPECT_EQ(bonus.clicks, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(TouchAndMouse, OnePointerTest, testing::Values(PointerKind::Touch, PointerKind::Mouse),
+                         [](const testing::TestParamInfo<PointerKind>& info) {
+                           return info.param == PointerKind::Touch ? std::string("Touch") : std::string("Mouse");
+                         });
 
 TEST_F(LevelCameraTest, ASwitchToTheRightSlidesOutRightAndInFromTheLeft) {
   MultisceneController::switched = true;
