@@ -20,6 +20,7 @@
 #include "game/navigation/MachineBuilder.h"
 #include "game/navigation/X2MoneyBuilder.h"
 #include "game/navigation/screens/BonusPanelBuilder.h"
+#include "game/scene_helpers/SaveWorldRotation.h"
 
 #include <nlohmann/json.hpp>
 
@@ -153,7 +154,15 @@ void CameraBall(engine::Scene& scene, engine::Transform& parent) {
   Look(ball, KindLooks::WaterBall(), engine::PrimitiveType::Sphere, {kBallRadius * 2, kBallRadius * 2, kBallRadius * 2},
        {0.95f, 0.95f, 1.0f, 1});
   ball.GetComponent<engine::MeshRenderer>()->SetReflectColor({0.5f, 0.9f, 1, 1});
-  ball.AddComponent<BallWithCam>().fallHeight = kBottomY + 1;
+  auto& cam = ball.AddComponent<BallWithCam>();
+  cam.fallHeight = kBottomY + 1;
+  // The rig rides the ball without rolling with it: the view from behind the ball stays upright.
+  auto& rig = scene.CreateObject("CamRig", &ball.transform());
+  rig.AddComponent<SaveWorldRotation>();
+  auto& eye = scene.CreateObject("CamPoint", &rig.transform());
+  eye.transform().localPosition = {0, 0.6f, -1.8f};
+  eye.transform().localRotation = engine::Quat::AngleAxis(18.4f, {1, 0, 0});  // tilted down onto the ball
+  cam.camT = &rig.transform();
 }
 
 void Systems(engine::Scene& scene, const nlohmann::json& data) {

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 using engine::Vec3;
 
@@ -215,6 +217,23 @@ TEST_F(WaterLevelTest, TheBonusPanelTakesOneUpgradePerVisitAndStoresItAfterItsWa
   for (auto [mul, text] : {std::pair{1.0f, "0%"}, std::pair{1.125f, "12%"}, std::pair{1.375f, "38%"}, std::pair{2.5f, "150%"}}) {
     EXPECT_EQ(BonusController::StatText(mul), text) << mul;
   }
+}
+
+// The rig on the camera ball rides along without rolling with it, and a restart puts it back
+// at the spawn point upright.
+TEST_F(WaterLevelTest, TheCameraBallsRigRidesItUprightWhileItRolls) {
+  Open(3);
+  BallWithCam& ball = *scene().FindObjectOfType<BallWithCam>();
+  ASSERT_NE(ball.camT, nullptr);
+  Seconds(3);
+  const engine::Quat identity{};
+  EXPECT_LT(std::abs(engine::Quat::Dot(ball.transform().rotation(), identity)), 0.9999f) << "the ball has rolled";
+  EXPECT_NEAR(std::abs(engine::Quat::Dot(ball.camT->rotation(), identity)), 1, 1e-4f);
+  EXPECT_NEAR((ball.camT->position() - ball.transform().position()).Length(), 0, 1e-4f);
+  const int64_t restarts = ball.restarts;
+  ball.Restart();
+  EXPECT_EQ(ball.restarts, restarts + 1);
+  EXPECT_NEAR((ball.transform().position() - LevelController::instance->currLevel->spawnTransform->position()).Length(), 0, 1e-4f);
 }
 
 class CamBallTest : public testing_support::LevelSceneFixture {};
