@@ -1,5 +1,6 @@
 #include "game/camera/LevelPathFraming.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "game/machine/LevelController.h"
@@ -21,9 +22,25 @@ CameraFraming::Band LevelPathFraming::CurrentBand() const {
   float bottom = -1 + 2 * bottomFraction;
   if (topEdge && topEdge->laidOut()) top = ToNdc(topEdge->screenRect().y, h);
   if (bottomEdge && bottomEdge->laidOut()) bottom = ToNdc(bottomEdge->screenRect().yMax(), h);
-  if (top <= bottom) return {-1, 1, halfWidth};  // the interface leaves no room: use the screen
+  const float sideHalfWidth = HalfWidthBesideColumns(std::max(1, engine::Screen::width()));
+  if (top <= bottom) return {-1, 1, sideHalfWidth};  // the interface leaves no room: use the screen
   const float clear = (top - bottom) * margin;
-  return {bottom + clear, top - clear, halfWidth};
+  return {bottom + clear, top - clear, sideHalfWidth};
+}
+
+// The machine stands in the middle, so the column reaching furthest in bounds both sides.
+float LevelPathFraming::HalfWidthBesideColumns(int width) const {
+  const float w = static_cast<float>(width);
+  float reach = 0;  // pixels from the nearer screen edge
+  for (const engine::RectTransform* side : sideElements) {
+    if (!side || !side->laidOut() || !side->gameObject().activeInHierarchy()) continue;
+    const engine::Rect& r = side->screenRect();
+    const float centre = r.x + r.width / 2;
+    reach = std::max(reach, centre < w / 2 ? r.xMax() : w - r.x);
+  }
+  if (reach <= 0) return halfWidth;
+  const float room = 1 - 2 * (reach + sideGap) / w;
+  return std::clamp(room, 0.2f, halfWidth);
 }
 
 engine::Bounds LevelPathFraming::OpenPartsBox(const Level& level, int parts) const {

@@ -19,6 +19,10 @@ class LevelPathFraming : public engine::Behaviour<LevelPathFraming> {
   float fieldOfView = 50;                  // the camera's own, not a pinch-zoomed one
   engine::RectTransform* topEdge = nullptr;     // its lower edge bounds the band from above
   engine::RectTransform* bottomEdge = nullptr;  // its upper edge bounds the band from below
+  // Buttons in the screen's side columns: the machine keeps clear of them (plus `sideGap`), so
+  // none of them stands on its walls.
+  std::vector<engine::RectTransform*> sideElements;
+  float sideGap = 12;  // screen pixels
   float topFraction = 0.14f;     // screen heights taken above the band while nothing is laid out
   float bottomFraction = 0.22f;  // ... and below it
   float margin = 0.03f;          // of the band's height, kept clear at each end
@@ -30,6 +34,7 @@ class LevelPathFraming : public engine::Behaviour<LevelPathFraming> {
   void OnCloned(const engine::CloneMap& map) override {
     map.Remap(topEdge);
     map.Remap(bottomEdge);
+    for (auto*& side : sideElements) map.Remap(side);
   }
 
   // The band the machine is framed in now, in normalised device coordinates.
@@ -39,6 +44,7 @@ class LevelPathFraming : public engine::Behaviour<LevelPathFraming> {
 
  private:
   void Shape(const Level& level, CameraFraming::Band band, float aspect);
+  float HalfWidthBesideColumns(int width) const;
 
   const Level* shapedLevel_ = nullptr;
   int shapedWidth_ = 0, shapedHeight_ = 0;

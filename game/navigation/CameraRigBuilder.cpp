@@ -53,6 +53,10 @@ void Framing(engine::Scene& scene, engine::GameObject& rig, const nlohmann::json
   framing.halfWidth = s.value("halfWidth", framing.halfWidth);
   framing.topEdge = Edge(scene, "ProgressBar");
   framing.bottomEdge = Edge(scene, "Strip");
+  for (const char* side : {"BoostsButton", "ForgeButton", "ForgeProduction", "SpeedGauge", "LevelLeft", "LevelRight",
+                           "SettingsButton", "CameraButton"}) {
+    if (engine::RectTransform* rect = Edge(scene, side)) framing.sideElements.push_back(rect);
+  }
   // Walls stand just outside the part's half width; the first ball drops in from above it.
   const float halfWidth = MachineBuilder::kHalfWidth + 0.1f;
   framing.partBox = {{-halfWidth, -MachineBuilder::kBandHeight, -MachineBuilder::kHalfDepth},

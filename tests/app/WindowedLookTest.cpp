@@ -259,7 +259,8 @@ TEST(WindowedLookTest, TheDummyIslandShowsItsMachineAndItsDummies) {
   ASSERT_TRUE(ReadPng(shot, pic)) << "not a readable PNG: " << shot;
   const uint8_t* corner = pic.at(1, pic.height / 5);
   const engine::Color background{corner[0] / 255.0f, corner[1] / 255.0f, corner[2] / 255.0f, 1};
-  const Box middle{pic.width / 10, pic.height / 4, pic.width * 9 / 10, pic.height * 3 / 4};
+  // The machine keeps clear of the side columns, so it fills the middle three fifths.
+  const Box middle{pic.width / 5, pic.height / 4, pic.width * 4 / 5, pic.height * 3 / 4};
   EXPECT_LT(Share(pic, middle, background), 0.5) << "the middle is mostly background: no machine";
   // Lit yellow: much red and green, little blue.
   long yellow = 0;

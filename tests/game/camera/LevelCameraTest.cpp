@@ -69,6 +69,20 @@ TEST_F(LevelCameraTest, TheOpenPartsShowBetweenTheTopBarAndTheStripAtEverySizeAn
       const float barBottom = 2 * framing.topEdge->screenRect().y / static_cast<float>(size.height) - 1;
       EXPECT_GE(band.bottom, stripTop);
       EXPECT_LE(band.top, barBottom);
+      // ... and between the side columns: no button stands on the machine's walls.
+      ASSERT_GE(framing.sideElements.size(), 4u);
+      for (const engine::RectTransform* side : framing.sideElements) {
+        if (!side->gameObject().activeInHierarchy()) continue;
+        const engine::Rect& r = side->screenRect();
+        const float left = 2 * r.x / static_cast<float>(size.width) - 1;
+        const float right = 2 * r.xMax() / static_cast<float>(size.width) - 1;
+        const std::string at = side->gameObject().name() + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+        if (left + right < 0) {
+          EXPECT_LE(right, -band.halfWidth) << at;
+        } else {
+          EXPECT_GE(left, band.halfWidth) << at;
+        }
+      }
     }
     engine::Screen::Driver::Reset();
     world.reset();
