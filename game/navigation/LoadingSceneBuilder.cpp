@@ -8,6 +8,7 @@
 #include "game/navigation/LoadingController.h"
 #include "game/navigation/screens/ConsentScreenBuilder.h"
 #include "game/services/GDPRController.h"
+#include "game/ui/LangObjSwitch.h"
 
 #include <string>
 
@@ -25,7 +26,14 @@ void Build(engine::Scene& scene) {
   auto& gdpr = systems.AddComponent<GDPRController>();
   auto& canvas = scene.CreateObject("Canvas");
   // In drawing order: the consent screen comes last, over everything.
-  for (const char* decoration : {"Backdrop", "Logo", "Title", "Hint"}) Child(scene, canvas, decoration);
+  for (const char* decoration : {"Backdrop", "Logo"}) Child(scene, canvas, decoration);
+  // The game's name is a picture of words: each language has its own, the Chinese one with the
+  // Latin name under it.
+  auto& titles = Child(scene, canvas, "Titles");
+  auto& names = titles.AddComponent<LangObjSwitch>();
+  names.engObj = &Child(scene, titles, "Title");
+  names.chineseObj = &Child(scene, titles, "TitleZh");
+  Child(scene, canvas, "Hint");
   auto& bar = Child(scene, canvas, "Bar");
   loading.loadingFill = &Child(scene, bar, "Fill").AddComponent<engine::Image>();
   ConsentScreenBuilder::Build(scene, canvas, gdpr, false);

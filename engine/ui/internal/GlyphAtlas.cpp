@@ -33,6 +33,7 @@ struct GlyphAtlas::Impl {
   AtlasImage image;
   std::unordered_map<uint64_t, Glyph> glyphs;
   std::unordered_map<int, FontMetrics> metrics;
+  std::unordered_map<uint64_t, float> kerning;  // by pair and size; kept when the atlas starts over
   Glyph empty;
   int generation = 0;
   // Shelf packing: glyphs fill a row left to right; a new row starts below the tallest so far.
@@ -138,6 +139,23 @@ FontMetrics GlyphAtlas::Metrics(int pixelSize) {
          static_cast<float>(sm.height) / 64.0f};
   }
   return impl_->metrics.emplace(pixelSize, m).first->second;
+}
+
+float GlyphAtlas::Kerning(char32_t left, char32_t right, int pixelSize) {
+  Impl& im = *impl_;
+  if (!im.face || !FT_HAS_KERNING(im.face)) return 0;
+  pixelSize = std::clamp(pixelSize, 4, 256);
+  // Code points have 21 bits, sizes 9.
+  const uint64_t key = (static_cast<uint64_t>(left) << 30) | (static_cast<uint64_t>(right) << 9) | static_cast<uint64_t>(pixelSize);
+  if (auto it = im.kerning.find(key); it != im.kerning.end()) return it->second;
+  im.SetSize(pixelSize);
+  FT_Vector delta{};
+  float value = 0;
+  if (FT_Get_Kerning(im.face, FT_Get_Char_Index(im.face, left), FT_Get_Char_Index(im.face, right), FT_KERNING_DEFAULT,
+                     &delta) == 0) {
+    value = static_cast<float>(delta.x) / 64.0f;
+  }
+  return im.kerning.emplace(key, value).first->second;
 }
 
 const Glyph& GlyphAtlas::Get(char32_t codepoint, int pixelSize, bool bold) {

@@ -43,6 +43,9 @@ class GlyphAtlas {
   // characters it lacks. The reference stays valid until the atlas starts over.
   const Glyph& Get(char32_t codepoint, int pixelSize, bool bold);
   FontMetrics Metrics(int pixelSize);
+  // How far the pen moves back (negative) or on between `left` and `right` at `pixelSize`, from
+  // the font's kerning pairs; 0 for a font without them.
+  float Kerning(char32_t left, char32_t right, int pixelSize);
   const AtlasImage& image() const;
   // How many times the atlas has been emptied; glyph positions from before are stale.
   int generation() const;

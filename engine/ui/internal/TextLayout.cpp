@@ -38,9 +38,14 @@ void Measure(std::vector<Piece>& pieces, const std::vector<TextRun>& runs, float
       continue;
     }
     DecodeUtf8(run.text, codepoints);
+    char32_t previous = 0;  // kerning pairs stay within a run: one size, one weight
     for (char32_t c : codepoints) {
       const float advance = c == U'\n' ? 0.0f : atlas.Get(c, px, run.bold).advance;
+      // The pair's adjustment widens or narrows the gap after the left character, so line
+      // widths and the pen agree.
+      if (previous && c != U'\n') pieces.back().advance += atlas.Kerning(previous, c, px);
       pieces.push_back({c, &run, px, advance});
+      previous = c == U'\n' ? 0 : c;
     }
   }
 }

@@ -2,6 +2,7 @@
 #include "engine/services/Haptics.h"
 #include "game/economy/StringFormats.h"
 #include "game/services/AdIdentifier.h"
+#include "game/ui/LangObjSwitch.h"
 #include "game/ui/LanguageController.h"
 #include "game/ui/SettingsController.h"
 #include "game/ui/Vibrotap.h"
@@ -71,6 +72,24 @@ TEST_F(SettingsTest, TheLanguageComesFromTheChoiceElseFromTheSystem) {
   language.ChangeLanguage(LanguageController::Language::eng);
   EXPECT_FALSE(StringFormats::useChineseSuffixes);
   EXPECT_EQ(store_->GetInt("language"), 0);
+}
+
+TEST_F(SettingsTest, ALanguagesOwnObjectShowsWheneverItsSwitchIsEnabled) {
+  auto& language = scene().CreateObject("language").AddComponent<LanguageController>();
+  language.ChangeLanguage(LanguageController::Language::eng);
+  auto& holder = scene().CreateObject("titles");
+  holder.SetActive(false);
+  auto& names = holder.AddComponent<LangObjSwitch>();
+  names.engObj = &scene().CreateObject("english", &holder.transform());
+  names.chineseObj = &scene().CreateObject("chinese", &holder.transform());
+  holder.SetActive(true);
+  EXPECT_TRUE(names.engObj->activeSelf());
+  EXPECT_FALSE(names.chineseObj->activeSelf());
+  language.ChangeLanguage(LanguageController::Language::chinese);
+  holder.SetActive(false);
+  holder.SetActive(true);
+  EXPECT_FALSE(names.engObj->activeSelf());
+  EXPECT_TRUE(names.chineseObj->activeSelf());
 }
 
 TEST_F(SettingsTest, TheSupportMailCarriesTheDetailsUrlEncoded) {
