@@ -44,6 +44,10 @@ class BigInteger {
   // Throws std::overflow_error outside [-2^31, 2^31 - 1].
   std::int32_t ToInt32() const;
   int Sign() const { return mpz_sgn(value_.get_mpz_t()); }
+  // Zero in place: assigning a plain 0 builds a temporary, which costs the library an allocation.
+  void SetZero() {
+    if (Sign() != 0) mpz_set_ui(value_.get_mpz_t(), 0);
+  }
 
   // Plain decimal digits with a leading '-' for negatives.
   std::string ToString() const;

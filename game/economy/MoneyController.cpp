@@ -65,13 +65,13 @@ void MoneyController::Fold() {
   if (moneyAtFold_ == money && withdrawnSinceFold_.Sign() == 0) return;
   totalAtFold_ = TotalMoney();
   moneyAtFold_ = money;
-  withdrawnSinceFold_ = 0;
+  withdrawnSinceFold_.SetZero();
 }
 
 void MoneyController::ResetFold(const BigInteger& total) {
   totalAtFold_ = total;
   moneyAtFold_ = money;
-  withdrawnSinceFold_ = 0;
+  withdrawnSinceFold_.SetZero();
   totalCacheValid_ = false;
 }
 
