@@ -56,11 +56,16 @@ void AmountCounter::Update() {
 
 void AmountCounter::Write() {
   if (!text) return;
+  const BigInteger* figure = &shown_;
   if (wholeUnits) {
     scratch_ = shown_;
     scratch_ *= 100;
-    text->text = StringFormats::FormatBigInt(scratch_, 3);
+    figure = &scratch_;
+  }
+  if (prefix.empty()) {
+    text->text = StringFormats::FormatBigInt(*figure, 3);
   } else {
-    text->text = StringFormats::FormatBigInt(shown_, 3);
+    text->text = prefix;
+    text->text += StringFormats::FormatBigInt(*figure, 3);
   }
 }

@@ -9,12 +9,15 @@
 #include "engine/ui/Text.h"
 #include "game/economy/BigInteger.h"
 
+#include <string>
+
 class AmountCounter : public engine::Behaviour<AmountCounter> {
  public:
   engine::Text* text = nullptr;  // this object's when left empty
   float seconds = 0.4f;          // from the old figure to the new one
   // Amounts in hundredths (coins); whole units (stars) are written as whole units.
   bool wholeUnits = false;
+  std::string prefix;  // written before every figure (an inline icon tag)
 
   // Counts from what is shown now to `amount`; the first amount a counter is given is shown at once.
   void CountTo(const BigInteger& amount);

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/AmountCounter.h"
 #include "game/navigation/LevelButton.h"
 #include "game/navigation/LevelButtonsController.h"
 #include "game/navigation/World.h"
@@ -123,7 +124,11 @@ void IslandPopup(engine::Scene& scene, engine::GameObject& ground, World& world)
   auto& popup = Popup(scene, ground, "IslandPopup", world.popupAnims);
   world.popup = &popup;
   Child(scene, popup, "Heading").AddComponent<engine::Text>();
-  world.offlineEarnText = &Child(scene, popup, "Earned").AddComponent<engine::Text>();
+  auto& earned = Child(scene, popup, "Earned");
+  world.offlineEarnText = &earned.AddComponent<engine::Text>();
+  world.offlineEarnCounter = &earned.AddComponent<AmountCounter>();
+  world.offlineEarnCounter->text = world.offlineEarnText;
+  world.offlineEarnCounter->seconds = 0.8f;
   Tap(scene, popup, "Play").onClick.Subscribe([&world] { world.Play(); });
   Tap(scene, popup, "Close").onClick.Subscribe([&world] { world.DisablePopup(); });
 }

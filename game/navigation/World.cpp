@@ -44,6 +44,7 @@ void World::OnCloned(const engine::CloneMap& map) {
   map.Remap(popup);
   map.Remap(popupAnims);
   map.Remap(offlineEarnText);
+  map.Remap(offlineEarnCounter);
   map.Remap(priceText);
   map.Remap(tutorFinger);
   map.Remap(levelButtonsController);
@@ -118,8 +119,14 @@ void World::EnablePopup(LevelButton& levelButton) {
   StopAllCoroutines();
   Restart(popup);
   currLevelBNutton = &levelButton;
-  OptionalUi::SetText(offlineEarnText, "<sprite=" + std::to_string(StarId(currencyType)) + ">" +
-                                           StringFormats::FormatBigInt(AwayEarnings(worldNum), 3));
+  const std::string icon = "<sprite=" + std::to_string(StarId(currencyType)) + ">";
+  if (offlineEarnCounter) {
+    offlineEarnCounter->prefix = icon;
+    offlineEarnCounter->Jump(BigInteger(0));
+    offlineEarnCounter->CountTo(AwayEarnings(worldNum));
+  } else {
+    OptionalUi::SetText(offlineEarnText, icon + StringFormats::FormatBigInt(AwayEarnings(worldNum), 3));
+  }
   Show(tutorFinger, false);
 }
 

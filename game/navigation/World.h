@@ -10,6 +10,7 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/economy/AmountCounter.h"
 #include "game/economy/BigInteger.h"
 #include "game/economy/CurrencySettings.h"
 #include "game/economy/WorldEconomyData.h"
@@ -48,6 +49,7 @@ class World : public engine::Behaviour<World> {
   engine::GameObject* popup = nullptr;
   engine::Animator* popupAnims = nullptr;
   engine::Text* offlineEarnText = nullptr;
+  AmountCounter* offlineEarnCounter = nullptr;  // counts the away earnings up when the popup opens
   engine::Text* priceText = nullptr;
   engine::Color aPriceTextColor{1, 1, 1, 1};
   engine::Color dPriceTextColor{1, 0.45f, 0.45f, 1};

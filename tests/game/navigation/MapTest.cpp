@@ -4,6 +4,7 @@
 #include "game/economy/CrossSceneData.h"
 #include "game/economy/SpentTime.h"
 #include "game/economy/StarsBarControlle.h"
+#include "game/economy/StringFormats.h"
 #include "game/navigation/LevelButton.h"
 #include "game/navigation/LevelButtonsController.h"
 #include "game/navigation/MapIslandBuilder.h"
@@ -99,6 +100,24 @@ TEST_F(MapTest, AwayEarningsCountAtMostThreeHoursWithTheBoostAndPrestige) {
   }
   engine::Store().SetString("2passive", "not a number");
   EXPECT_EQ(World::AwayEarnings(2).ToString(), "0");
+}
+
+TEST_F(MapTest, TheIslandPopupCountsTheAwayEarningsUpFromNothing) {
+  engine::ManualWallClock clock;
+  engine::SetClock(&clock);
+  engine::Store().SetString("1passive", "1000");
+  SpentTime::Reset("1time");
+  clock.AdvanceSeconds(3600);
+  World& island = Build(Island(1, true));
+  Level(island, 1).TriggerPopup();
+  const std::string icon = "<sprite=" + std::to_string(CurrencySettings::GetCurrencyIdByType(island.currencyType)) + ">";
+  const std::string full = icon + StringFormats::FormatBigInt(World::AwayEarnings(1), 3);
+  EXPECT_EQ(island.offlineEarnText->text, icon + "0");
+  Frames(6);
+  EXPECT_NE(island.offlineEarnText->text, full) << "still counting";
+  Seconds(1);
+  EXPECT_EQ(island.offlineEarnText->text, full);
+  engine::SetClock(nullptr);
 }
 
 TEST_F(MapTest, ReplaySetsTheRestartFlagAndPlayDoesNot) {
