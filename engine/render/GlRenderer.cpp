@@ -29,7 +29,7 @@ struct GlRenderer::Impl {
   int atlasWidth = 0, atlasHeight = 0;
 
   struct {
-    GLint viewProjection, lightDirection, lightColor, ambient, cameraPosition, specular, unlit;
+    GLint viewProjection, lightDirection, lightColor, ambient, cameraPosition, specular, unlit, plane;
   } su{};
   struct {
     GLint view, projection, orthographic, coverage, lightDirection, lightColor, ambient, worldUp, specular;
@@ -58,7 +58,7 @@ struct GlRenderer::Impl {
     multisampled = samples > 1;
     su = {scene.Uniform("uViewProjection"), scene.Uniform("uLightDirection"), scene.Uniform("uLightColor"),
           scene.Uniform("uAmbient"),        scene.Uniform("uCameraPosition"), scene.Uniform("uSpecular"),
-          scene.Uniform("uUnlit")};
+          scene.Uniform("uUnlit"),          scene.Uniform("uPlane")};
     uu = {ui.Uniform("uProjection"), ui.Uniform("uAtlas")};
     glGenBuffers(1, &instances);
     glGenVertexArrays(1, &uiArray);
@@ -134,6 +134,8 @@ struct GlRenderer::Impl {
       } else {
         glUniform1f(su.specular, batch.material->specular);
         glUniform1f(su.unlit, batch.material->unlit ? 1.0f : 0.0f);
+        const Vector4 plane = batch.material->GetVector("_Plane");
+        glUniform4f(su.plane, plane.x, plane.y, plane.z, plane.w);
       }
       // The quad faces the eye by construction; its back is never seen.
       if (asSphere) glDisable(GL_CULL_FACE);

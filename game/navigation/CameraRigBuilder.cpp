@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/camera/CameraMover.h"
 #include "game/camera/CameraMoverBall.h"
 #include "game/camera/LerpFollow.h"
@@ -17,6 +18,7 @@
 #include "game/levels/LasersPool.h"
 #include "game/navigation/MachineBuilder.h"
 #include "game/navigation/PropBuilder.h"
+#include "game/scene_helpers/ClippingPlane.h"
 
 #include <nlohmann/json.hpp>
 
@@ -72,6 +74,18 @@ engine::Camera& NewCamera(engine::GameObject& object, const engine::Camera& like
   return camera;
 }
 
+// Boards between the ball's camera and the ball would hide it: the view cuts the machine's boards
+// away up to a plane a little short of the ball, facing along the view.
+void CutInFront(engine::Scene& scene, engine::GameObject& eye, const nlohmann::json& s) {
+  engine::GameObject* board = scene.Find("Board");
+  auto* look = board ? board->GetComponent<engine::MeshRenderer>() : nullptr;
+  if (!look) return;
+  auto& cut = scene.CreateObject("CutPlane", &eye.transform());
+  cut.transform().localPosition = {0, 0, s.value("cutDistance", 2.6f)};
+  cut.transform().localRotation = engine::Quat::AngleAxis(90, {1, 0, 0});  // its up along the view
+  cut.AddComponent<ClippingPlane>().mat = look->material;
+}
+
 // Behind and a little above the ball it follows; dragging turns the view about the ball.
 CameraMoverBall& ThirdPerson(engine::Scene& scene, engine::Camera& main, const nlohmann::json& s) {
   auto& rig = scene.CreateObject("ThirdPersonRig");
@@ -89,6 +103,7 @@ CameraMoverBall& ThirdPerson(engine::Scene& scene, engine::Camera& main, const n
   auto& camera = NewCamera(eye, main);
   camera.fieldOfView = s.value("zoomOutFieldOfView", 60.0f);
   look.cam = look.raycastCam = &camera;
+  CutInFront(scene, eye, s);
   if (auto* view = scene.FindObjectOfType<ThirdCamController>(true)) {
     view->cam3rdP = &rig;
     view->mainCamera = &main;

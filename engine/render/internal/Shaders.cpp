@@ -43,8 +43,11 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform float uSpecular;
 uniform float uUnlit;
+// The material's "_Plane" (normal, distance): what lies behind it is cut away; all zero cuts nothing.
+uniform vec4 uPlane;
 layout(location = 0) out vec4 oColor;
 void main() {
+  if (dot(uPlane.xyz, vWorld) + uPlane.w < 0.0) discard;
   vec3 n = normalize(vNormal);
   vec3 toLight = -uLightDirection;
   float diffuse = max(dot(n, toLight), 0.0);

@@ -2,6 +2,7 @@
 // follows the last ball, free look within its pitch range, the zoom toggle, taps cast through
 // it) and the top-down camera's pinch and twist.
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/balls/BallsSpawner.h"
 #include "game/bonuses/BallBonus.h"
 #include "game/camera/CameraMoverBall.h"
@@ -87,6 +88,23 @@ TEST_F(BallCameraTest, OnADummyLevelTheViewStartsOnTheNextBallFromTheTop) {
   ASSERT_NE(spawner.lastBall, held);
   Play(1);
   EXPECT_EQ(rig().GetComponent<LerpFollow>()->target, &spawner.lastBall->transform());
+}
+
+TEST_F(BallCameraTest, TheBallsViewCutsAwayTheBoardsInFrontOfItAndLeavesThemWholeWhenOff) {
+  StartLevel();
+  const auto& boards = *scene().Find("Board")->GetComponent<engine::MeshRenderer>()->material;
+  view().EnableDisable();
+  Play(2);
+  const engine::Transform& eye = CameraMoverBall::instance->raycastCam->transform();
+  const engine::Vector4 plane = boards.GetVector("_Plane");
+  const Vec3 normal{plane.x, plane.y, plane.z};
+  EXPECT_NEAR(Vec3::Dot(normal, eye.forward()), 1, 1e-4f) << "the cut faces along the view";
+  auto side = [&](Vec3 p) { return Vec3::Dot(normal, p) + plane.w; };
+  EXPECT_LT(side(eye.position() + eye.forward() * 2), 0) << "close in front of the camera: cut";
+  EXPECT_GT(side(rig().transform().position()), 0) << "the ball's place: kept";
+  view().EnableDisable();
+  const engine::Vector4 off = boards.GetVector("_Plane");
+  EXPECT_EQ(off.x + off.y + off.z + off.w, 0) << "the machine view cuts nothing";
 }
 
 TEST_F(BallCameraTest, FreeLookTurnsWithTheFingerAndPitchesOnlySoFar) {
