@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/fuzz.sh [SECONDS [TARGET...]]: builds the libFuzzer targets of tests/fuzz with clang
 # (address and undefined-behaviour sanitizers on) and runs each for SECONDS (default 60) on its
-# corpus. The same build compiles the game and the tests with warnings as errors: it is the
-# check that clang++ accepts every source warning-free (the tests are built, not run). New inputs go to build-fuzz/corpus/TARGET; tests/fuzz/corpus/TARGET stays the small
+# corpus. The same build (marbelon_build_checked in setup.sh) compiles the game and the tests
+# with warnings as errors; test.sh runs those tests there as its sanitizer pass.
+# New inputs go to build-fuzz/corpus/TARGET; tests/fuzz/corpus/TARGET stays the small
 # seed set in the repository. A crash leaves its input in build-fuzz/ and fails the script.
 # MARBELON_JOBS sets the build's parallelism (default: all cores).
 set -euo pipefail
@@ -11,13 +12,7 @@ source scripts/setup.sh
 marbelon_install_packages
 seconds=${1:-60}
 shift || true
-# A folder from before the tests were part of this build is configured again.
-if ! grep -qs '^MARBELON_BUILD_TESTS:BOOL=ON' build-fuzz/CMakeCache.txt; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMARBELON_FUZZ=ON -DMARBELON_BUILD_TESTS=ON \
-    -DMARBELON_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror \
-    -DCMAKE_C_FLAGS=-Werror >/dev/null
-fi
-cmake --build build-fuzz --parallel "${MARBELON_JOBS:-$(nproc)}"
+marbelon_build_checked
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for binary in build-fuzz/tests/fuzz/fuzz_*; do targets+=("$(basename "$binary")"); done

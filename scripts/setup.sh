@@ -49,3 +49,17 @@ marbelon_build() {
   fi
   cmake --build "$dir" --parallel "$(nproc)"
 }
+
+# marbelon_build_checked: the clang++ build in build-fuzz/ with AddressSanitizer,
+# UndefinedBehaviourSanitizer and libFuzzer's coverage on every library, warnings as errors.
+# It builds the game, the tests (which CTest runs there as the sanitizer pass) and the fuzz
+# targets. MARBELON_JOBS sets the parallelism (default: all cores).
+marbelon_build_checked() {
+  # A folder from before the tests were part of this build is configured again.
+  if ! grep -qs '^MARBELON_BUILD_TESTS:BOOL=ON' build-fuzz/CMakeCache.txt; then
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DMARBELON_FUZZ=ON -DMARBELON_BUILD_TESTS=ON \
+      -DMARBELON_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror \
+      -DCMAKE_C_FLAGS=-Werror >/dev/null
+  fi
+  cmake --build build-fuzz --parallel "${MARBELON_JOBS:-$(nproc)}"
+}

@@ -1,5 +1,7 @@
 #include "engine/time/FramePool.h"
 
+#include "engine/core/AddressSanitizer.h"
+
 #include <array>
 #include <new>
 
@@ -21,7 +23,7 @@ std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule;
 }  // namespace
 
 // Under AddressSanitizer recycling would hide use-after-free faults, so the pool steps aside.
-#if defined(__SANITIZE_ADDRESS__)
+#if MARBELON_ADDRESS_SANITIZER
 constexpr bool kRecycle = false;
 #else
 constexpr bool kRecycle = true;

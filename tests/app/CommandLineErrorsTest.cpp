@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -46,7 +47,12 @@ int StatusAfterSignal(int signal) {
           "--save", save.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  // The handlers are in place before the save is locked; a loaded or instrumented build can
+  // take seconds to get there, and a signal before it would test the default action instead.
+  for (int waited = 0; waited < 600 && std::filesystem::is_empty(folder.Path()); ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   kill(child, signal);
   int raw = 0;
   waitpid(child, &raw, 0);

@@ -55,14 +55,24 @@ TEST(CrashLoop, KilledAtRandomMomentsTheSaveStaysWholeAndNeverLosesEarnings) {
   std::mt19937 random(20261225);
   std::uniform_int_distribution<int> lifeMilliseconds(50, 600);
   long long earned = 0;
+  // Lives count from when a run has its save open: a loaded or instrumented build can take a
+  // second or more to get there, and kills before it would test nothing.
+  std::chrono::milliseconds startup{0};
   for (int kill = 0; kill < kKills; ++kill) {
+    const auto forked = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
       execl(MARBELON_APP_PATH, MARBELON_APP_PATH, "--headless", "--seconds", "31536000", "--save",
             save.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(lifeMilliseconds(random)));
+    if (kill == 0) {
+      for (int waited = 0; waited < 1200 && !fs::exists(save); ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      startup = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - forked);
+    }
+    std::this_thread::sleep_until(forked + startup + std::chrono::milliseconds(lifeMilliseconds(random)));
     ::kill(child, SIGKILL);
     int raw = 0;
     waitpid(child, &raw, 0);

@@ -5,6 +5,8 @@
 // calloc, realloc and aligned_alloc (which operator new, the physics library, SQLite and the C
 // library end in); under AddressSanitizer, which owns malloc, the operator new family only.
 // Include this header in exactly one source file of a test or benchmark binary.
+#include "engine/core/AddressSanitizer.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -18,7 +20,7 @@ inline void Count() {
 }
 }  // namespace allocation_counter
 
-#if defined(__SANITIZE_ADDRESS__)
+#if MARBELON_ADDRESS_SANITIZER
 // These operator new replacements take their memory from malloc, so free is the right release;
 // GCC cannot see that the pair belongs together.
 #pragma GCC diagnostic push
