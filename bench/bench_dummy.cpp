@@ -26,14 +26,15 @@ void BM_DummyLevelFrame(benchmark::State& state) {
   OpenLevelScene level({.island = 4},
                        [] { return DummyBallsSpawner::instance && DummyBallsSpawner::instance->started(); });
   DummyBallsSpawner::instance->respawnDelay = static_cast<float>(state.range(0)) / 1000.0f;
-  level.Frames(3600);  // a minute: pools at size, dummies busy
+  level.Frames(3 * 3600);  // three minutes: every pooled ball, gold ones too, has been in play
   bench_support::FrameMeter meter(*level.world);
   for (auto _ : state) meter.Frame([&] { level.Frame(); });
   state.counters["balls"] = BallsInPlay();
   meter.Report(state, OpenLevelScene::kFrameMicros);
 }
-// The level's own release interval (2.5 s), and a crowded machine (one ball every 0.25 s).
-BENCHMARK(BM_DummyLevelFrame)->Arg(2500)->Arg(250)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+// The level's own release interval (2.5 s), a busier one (1 s) and a crowded machine (one ball
+// every 0.25 s: more than it passes on, so balls pile up and its pools keep growing).
+BENCHMARK(BM_DummyLevelFrame)->Arg(2500)->Arg(1000)->Arg(250)->Iterations(1800)->Unit(benchmark::kMicrosecond);
 
 // The forge menu's "as many as affordable" preview at the cap: 2000 levels counted, and the
 // income figure before and after.

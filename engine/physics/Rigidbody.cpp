@@ -51,6 +51,10 @@ void Rigidbody::SetConstraints(unsigned constraints) {
 }
 
 void Rigidbody::SettingsChanged() {
+  if (physics_) physics_->bullet_->RigidbodySettingsChanged(*this);
+}
+
+void Rigidbody::ShapeChanged() {
   if (physics_) physics_->bullet_->RigidbodyRebuild(*this);
 }
 
@@ -109,13 +113,13 @@ Vec3 Rigidbody::centerOfMass() const {
 void Rigidbody::SetCenterOfMass(Vec3 local) {
   hasCenterOfMass_ = true;
   centerOfMass_ = local;
-  SettingsChanged();
+  ShapeChanged();
 }
 
 void Rigidbody::ResetCenterOfMass() {
   hasCenterOfMass_ = false;
   centerOfMass_ = {};
-  SettingsChanged();
+  ShapeChanged();
 }
 
 void Rigidbody::SetCollisionDetectionContinuous(bool continuous) {

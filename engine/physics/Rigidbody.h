@@ -113,6 +113,7 @@ class Rigidbody : public Behaviour<Rigidbody> {
   friend class phys::BulletWorld;
 
   void SettingsChanged();
+  void ShapeChanged();
   // The Bullet body, made on first need so that a velocity set before the first step sticks.
   phys::BodyRecord* EnsureRecord();
 

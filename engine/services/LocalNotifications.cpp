@@ -34,6 +34,12 @@ void RecordingNotifications::Send(const Notification& notification) {
   Write();
 }
 
+void RecordingNotifications::Replace(const Notification& notification) {
+  pending.resize(1);
+  pending.front() = notification;
+  Write();
+}
+
 void RecordingNotifications::Write() const {
   if (file.empty()) return;
   std::ofstream out(file, std::ios::trunc);

@@ -23,6 +23,11 @@ class LocalNotifications {
   // Scheduled and shown ones alike.
   virtual void CancelAll() = 0;
   virtual void Send(const Notification& notification) = 0;
+  // Every pending one cancelled and this one scheduled: how a refresh moves its notification on.
+  virtual void Replace(const Notification& notification) {
+    CancelAll();
+    Send(notification);
+  }
 };
 
 class RecordingNotifications final : public LocalNotifications {
@@ -30,6 +35,8 @@ class RecordingNotifications final : public LocalNotifications {
   void RegisterChannel(const std::string& id, const std::string& name, const std::string& description) override;
   void CancelAll() override;
   void Send(const Notification& notification) override;
+  // Kept in place, so that a refresh every half minute costs no memory.
+  void Replace(const Notification& notification) override;
 
   std::vector<Notification> pending;
   std::vector<std::string> channels;

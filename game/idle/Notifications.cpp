@@ -61,10 +61,13 @@ engine::LocalDateTime Notifications::FireTime(const engine::LocalDateTime& now) 
   return t;
 }
 
-void Notifications::Schedule() const {
-  engine::LocalNotifications& service = engine::Notifications();
-  service.CancelAll();
+void Notifications::Schedule() {
   const int64_t now = engine::Clock().UtcMicros();
   const engine::LocalDateTime local = engine::ToLocal(now, engine::Clock().OffsetMinutesAt(now));
-  service.Send({kChannel, get_20_min_head(), get_20_min_body(), kIcon, FireTime(local)});
+  next_.channel = kChannel;
+  next_.title = get_20_min_head();
+  next_.text = get_20_min_body();
+  next_.icon = kIcon;
+  next_.fireTime = FireTime(local);
+  engine::Notifications().Replace(next_);
 }

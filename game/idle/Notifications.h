@@ -3,6 +3,7 @@
 // game was in front of the player, inviting them back for the passive income. It is moved out of
 // the night: never due between 23:00 and 07:59, but at 08:00 instead. Kept across scene loads.
 #include "engine/core/Component.h"
+#include "engine/services/LocalNotifications.h"
 #include "engine/time/Routine.h"
 #include "engine/time/WallClock.h"
 
@@ -33,5 +34,6 @@ class Notifications : public engine::Behaviour<Notifications> {
 
  private:
   engine::Routine Refresh();
-  void Schedule() const;
+  void Schedule();
+  engine::Notification next_;  // rewritten in place by each refresh
 };

@@ -643,6 +643,15 @@ void BulletWorld::RigidbodyRebuild(Rigidbody& rb) {
   QueueCollidersOf(rb.gameObject());  // a mesh may need its hull, or no longer
 }
 
+void BulletWorld::RigidbodySettingsChanged(Rigidbody& rb) {
+  BodyRecord* b = rb.record_;
+  if (!b) return;
+  b->settingsDirty = true;
+  if (!b->active) return;
+  QueueBody(*b);
+  QueueCollidersOf(rb.gameObject());  // a mesh may need its hull, or no longer
+}
+
 void BulletWorld::RigidbodyMotionChanged(Rigidbody& rb) {
   if (rb.record_) BodySetup::ApplyMotion(*rb.record_, gravity_, dampingStep_);
 }
@@ -662,7 +671,12 @@ void BulletWorld::RebuildBody(BodyRecord& b) {
   }
   const bool shapeChanged = b.shapeDirty || scratchChildren_ != b.children || scratchSerials_ != b.childSerials ||
                             object.transform().localScale != b.localScaleBuilt;
-  if (!shapeChanged && !b.settingsDirty && b.inWorld && b.proxy.layer == LayerOf(object)) return;
+  const bool sameEntry = !shapeChanged && b.inWorld && b.proxy.layer == LayerOf(object);
+  if (sameEntry && !b.settingsDirty) return;
+  if (sameEntry) {
+    ResettleBody(b);
+    return;
+  }
   if (b.inWorld) RemoveBody(b);
   if (shapeChanged || b.settingsDirty) {
     BodySetup::BuildShape(b, scratchChildren_, scratchSerials_);
@@ -673,7 +687,18 @@ void BulletWorld::RebuildBody(BodyRecord& b) {
   AddBody(b);
 }
 
-void BulletWorld::AddBody(BodyRecord& b) {
+void BulletWorld::ResettleBody(BodyRecord& b) {
+  // Out of the world and in again would cost the broadphase a new entry each time. The pairs
+  // it had go, so that the filter judges them afresh for what the body now is.
+  BodySetup::ApplySettings(b, gravity_, dampingStep_);
+  b.settingsDirty = false;
+  PlaceBody(b);
+  btBroadphaseProxy* handle = b.body->getBroadphaseHandle();
+  if (handle) broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(handle, dispatcher_.get());
+  b.body->activate(true);
+}
+
+void BulletWorld::PlaceBody(BodyRecord& b) {
   const Rigidbody& rb = *b.owner;
   const Transform& t = rb.transform();
   const GameObject& object = rb.gameObject();
@@ -691,9 +716,14 @@ void BulletWorld::AddBody(BodyRecord& b) {
   b.writtenRotation = t.localRotation;
   b.lastWorldPosition = position;
   b.lastWorldRotation = rotation;
-  const int layer = LayerOf(object);
-  b.proxy = ProxyInfo{b.kinematic ? Role::Kinematic : Role::Dynamic, layer, &object, &b, nullptr};
+  b.proxy = ProxyInfo{b.kinematic ? Role::Kinematic : Role::Dynamic, LayerOf(object), &object, &b, nullptr};
   body.setUserPointer(&b.proxy);
+}
+
+void BulletWorld::AddBody(BodyRecord& b) {
+  PlaceBody(b);
+  btRigidBody& body = *b.body;
+  const int layer = b.proxy.layer;
   dynamics_->addRigidBody(&body, PairFilter::GroupOf(layer), filter_.MaskOf(layer));
   body.activate(true);
   b.inWorld = true;

@@ -67,8 +67,11 @@ class BulletWorld {
   void EnableRigidbody(Rigidbody& rigidbody);
   void DisableRigidbody(Rigidbody& rigidbody);
   void DestroyRigidbody(Rigidbody& rigidbody);
-  // Mass, kinematic flag, centre of mass, continuous detection: the body is rebuilt.
+  // Centre of mass: the body's shape is rebuilt.
   void RigidbodyRebuild(Rigidbody& rigidbody);
+  // Mass, kinematic flag, constraints, continuous detection: the body takes them where it is,
+  // keeping its place in the broadphase (a dummy's catch and throw switch a ball every time).
+  void RigidbodySettingsChanged(Rigidbody& rigidbody);
   // Drag and gravity: applied at once.
   void RigidbodyMotionChanged(Rigidbody& rigidbody);
 
@@ -93,6 +96,8 @@ class BulletWorld {
 
   void RebuildBody(BodyRecord& body);
   void AddBody(BodyRecord& body);
+  void PlaceBody(BodyRecord& body);
+  void ResettleBody(BodyRecord& body);
   void RemoveBody(BodyRecord& body);
 
   void CheckForChanges();

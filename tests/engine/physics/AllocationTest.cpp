@@ -35,7 +35,8 @@ class PooledBall : public engine::Behaviour<PooledBall> {
 };
 
 // Brings pooled balls back at the top, and sends a few live ones back every frame as well, so
-// that the pool turns over even while the machine is calm.
+// that the pool turns over even while the machine is calm. A hand catches a live ball now and
+// then (kinematic, carried) and throws the one it held.
 class Pool : public engine::Behaviour<Pool> {
  public:
   std::vector<engine::GameObject*> balls;
@@ -43,14 +44,36 @@ class Pool : public engine::Behaviour<Pool> {
   int next = 0;
   int returned = 0;
   int64_t frame = 0;
+  engine::GameObject* held = nullptr;
+  int throws = 0;
 
   void Return(engine::GameObject& ball) {
+    if (&ball == held) Throw();
     ball.SetActive(false);
     idle.push_back(&ball);
     ++returned;
   }
+  void Throw() {
+    held->GetComponent<engine::Rigidbody>()->SetKinematic(false);
+    held->GetComponent<engine::Rigidbody>()->SetVelocity({1, 0, 0});
+    held = nullptr;
+    ++throws;
+  }
+  void CatchOrThrow() {
+    if (held) {
+      Throw();
+      return;
+    }
+    engine::GameObject& ball = *balls[static_cast<std::size_t>(frame % static_cast<int>(balls.size()))];
+    if (!ball.activeSelf()) return;
+    held = &ball;
+    held->GetComponent<engine::Rigidbody>()->SetVelocity({});
+    held->GetComponent<engine::Rigidbody>()->SetKinematic(true);
+  }
   void Update() override {
     ++frame;
+    if (frame % 5 == 0) CatchOrThrow();
+    if (held) held->transform().SetPosition(held->transform().position() + Vec3{0, 0.01f, 0});
     for (int i = 0; i < 2; ++i) {
       engine::GameObject& ball = *balls[static_cast<std::size_t>(next++ % static_cast<int>(balls.size()))];
       if (ball.activeSelf()) Return(ball);
@@ -105,6 +128,7 @@ TEST_F(PhysicsTest, WarmMachineAllocatesNothingPerFrame) {
   Frames(600);  // ten seconds at 60 frames a second: every list has met its largest size
   const int64_t stepsBefore = physics().stepCount();
   const int returnedBefore = pool.returned;
+  const int throwsBefore = pool.throws;
   allocations = 0;
   counting = true;
   Frames(100);
@@ -112,6 +136,7 @@ TEST_F(PhysicsTest, WarmMachineAllocatesNothingPerFrame) {
 
   EXPECT_GT(physics().stepCount() - stepsBefore, 80);
   EXPECT_GT(pool.returned - returnedBefore, 150);  // the pool really turned over
+  EXPECT_GT(pool.throws - throwsBefore, 5);
   EXPECT_EQ(allocations.load(), 0) << "allocations in 100 warm frames";
   std::printf("[ allocations ] %ld in 100 warm frames (%d balls returned and reused)\n", allocations.load(),
               pool.returned - returnedBefore);

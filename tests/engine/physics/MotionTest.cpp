@@ -114,6 +114,38 @@ TEST_F(PhysicsTest, KinematicMoveAndMovedStaticColliderPushBalls) {
   }
 }
 
+TEST_F(PhysicsTest, BallHeldKinematicFollowsItsTransformAndIsThrownWithTheVelocityGiven) {
+  // A hand catches a falling ball inside a sensor, carries it, and throws it sideways.
+  engine::GameObject& sensor = TriggerBox("sensor", {0, 5, 0}, {4, 4, 4});
+  engine::GameObject& ball = Ball("ball", {0, 6, 0});
+  Log(ball);
+  Steps(5);
+  ASSERT_LT(Body(ball).velocity().y, -0.5f);
+  Body(ball).SetVelocity({});
+  Body(ball).SetKinematic(true);
+  Steps(10);
+  // Held: no fall.
+  const float heldY = ball.transform().position().y;
+  ball.transform().SetPosition({0.5f, heldY, 0});
+  Steps(5);
+  EXPECT_NEAR(ball.transform().position().x, 0.5f, 1e-6f);
+  EXPECT_NEAR(ball.transform().position().y, heldY, 1e-6f);
+
+  Body(ball).SetKinematic(false);
+  Body(ball).SetVelocity({3, 0, 0});
+  Steps(1);
+  EXPECT_NEAR(Body(ball).velocity().x, 3.0f, 1e-4f);
+  EXPECT_NEAR(Body(ball).velocity().y, -9.81f * 0.02f, 1e-3f);
+  EXPECT_NEAR(ball.transform().position().x, 0.5f + 3.0f * 0.02f, 1e-4f);
+  Steps(40);
+  EXPECT_LT(ball.transform().position().y, heldY - 1.0f);  // gravity again
+
+  // The sensor felt it all along, held or not, until it fell out: switching is no exit.
+  EXPECT_EQ(Collapsed(events), (std::vector<std::string>{"ball.TriggerEnter(sensor)", "ball.TriggerStay(sensor)",
+                                                         "ball.TriggerExit(sensor)"}));
+  (void)sensor;
+}
+
 TEST_F(PhysicsTest, PooledBallReturnsWhereItIsPutWithTheVelocityGivenAfterActivation) {
   engine::GameObject& ball = Ball("ball", {0, 10, 0});
   Steps(20);
