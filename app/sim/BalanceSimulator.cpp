@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "game/balls/BallsPoolSpawner.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/levels/DummyBallsSpawner.h"
 #include "game/levels/LasersPool.h"
 #include "game/bonuses/BallBonus.h"
 #include "game/economy/MoneyController.h"
@@ -93,6 +94,7 @@ SimulationRow Snapshot(double time, const BigInteger& earnedBefore, double span)
   row.stars = StarsBarControlle::instance ? StarsBarControlle::instance->currStars.ToString() : "0";
   row.forgeLevel = Forge::instance ? Forge::instance->currLVL : 0;
   row.ballsInPlay = BallsSpawner::instance ? static_cast<int>(BallsSpawner::instance->activeBalls.size()) : 0;
+  if (auto* dummyBalls = DummyBallsSpawner::instance) row.ballsInPlay += dummyBalls->ballsInPlay;
   row.canBuy = CanBuy();
   if (auto* lasers = LasersPool::instance) {
     for (engine::Transform* child : lasers->transform().children()) row.ballsInPlay += child->gameObject().activeSelf() ? 1 : 0;
@@ -112,7 +114,6 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
   auto store = OpenStore(options);
   engine::SetStore(store.get());
   engine::Random::Seed(options.seed);
-  ForgeController::currProgress = 0;
   SimulationResult result;
   {
     engine::World world;

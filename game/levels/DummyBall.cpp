@@ -25,6 +25,7 @@ void DummyBall::Awake() {
 }
 
 void DummyBall::OnEnable() {
+  if (DummyBallsSpawner::instance) ++DummyBallsSpawner::instance->ballsInPlay;
   started = true;
   throwing = false;
   catchable = true;
@@ -32,7 +33,10 @@ void DummyBall::OnEnable() {
   TryToGold();
 }
 
-void DummyBall::OnDisable() { lastDummy = nullptr; }
+void DummyBall::OnDisable() {
+  if (DummyBallsSpawner::instance) --DummyBallsSpawner::instance->ballsInPlay;
+  lastDummy = nullptr;
+}
 
 void DummyBall::Update() {
   if (!throwing) return;

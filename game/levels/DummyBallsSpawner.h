@@ -27,6 +27,7 @@ class DummyBallsSpawner : public engine::Behaviour<DummyBallsSpawner> {
   engine::GameObject* lastBall = nullptr;
   float timer = 0;
   int64_t released = 0;
+  int ballsInPlay = 0;  // plain and gold, loose or in a dummy's hand
 
   void Awake() override { instance = this; }
   void Start() override;

@@ -10,6 +10,7 @@
 #include "game/economy/StarsBarControlle.h"
 #include "game/economy/StringFormats.h"
 #include "game/levels/Forge.h"
+#include "game/levels/ForgeCycle.h"
 
 #include <algorithm>
 
@@ -20,7 +21,9 @@ constexpr int kOreIconBase = 9;
 }  // namespace
 
 void ForgeController::Start() {
-  key_ = CapacityKey(CrossSceneData::Current().worldName);
+  const std::string& island = CrossSceneData::Current().worldName;
+  key_ = CapacityKey(island);
+  progress_ = &gameObject().world().GetModule<ForgeCycle>().For(island);
   const std::string stored = engine::Store().GetString(key_, "0");
   if (!BigInteger::TryParse(stored, currCapacity) || currCapacity.Sign() < 0) {
     // A broken stock is not the player's money: it only limits future pay-outs.
@@ -44,13 +47,14 @@ engine::Routine ForgeController::StatusLoop() {
 }
 
 void ForgeController::Update() {
-  if (iterationSeconds <= 0) return;
-  currProgress += engine::Time::deltaTime() / iterationSeconds;
-  if (currProgress >= 1) {
+  if (iterationSeconds <= 0 || !progress_) return;
+  float& progress = *progress_;
+  progress += engine::Time::deltaTime() / iterationSeconds;
+  if (progress >= 1) {
     PayOut();
-    currProgress -= 1;
+    progress -= 1;
   }
-  if (fillImg) fillImg->SetFillAmount(currProgress);
+  if (fillImg) fillImg->SetFillAmount(progress);
 }
 
 const BigInteger& ForgeController::CycleCapacity() {

@@ -1,8 +1,8 @@
 #pragma once
 // ForgeController: the forge's production. Every `iterationSeconds` of game time a cycle ends
 // and the forge pays out of the island's stock of ore, at most its income figure times the boost
-// multiplier. The stock is kept per island; the running cycle's progress only lives as long as
-// the application and starts again from zero after a visit to the map.
+// multiplier. The stock is kept per island; the running cycle's progress (`ForgeCycle`) lives in
+// the world and starts again from zero after a visit to the map.
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Routine.h"
@@ -17,7 +17,6 @@ class ForgeController : public engine::Behaviour<ForgeController> {
  public:
   static constexpr float kStatusRefreshSeconds = 0.5f;
   static inline ForgeController* instance = nullptr;
-  static inline float currProgress = 0;
 
   float iterationSeconds = 10;
   BigInteger currCapacity;  // the stock still to be paid out
@@ -38,6 +37,8 @@ class ForgeController : public engine::Behaviour<ForgeController> {
     map.Remap(fillImg);
   }
 
+  // The running cycle's progress, 0 <= progress < 1.
+  float currProgress() const { return progress_ ? *progress_ : 0.0f; }
   void AddOre(const BigInteger& value);
   // What one cycle may pay: the forge's income figure times the boost multiplier.
   const BigInteger& CycleCapacity();
@@ -49,6 +50,7 @@ class ForgeController : public engine::Behaviour<ForgeController> {
   void SetStatus();
 
   std::string key_;
+  float* progress_ = nullptr;  // in the world's ForgeCycle
   // Reused on every payment and refresh, so that steady play allocates nothing here.
   std::string scratch_;  // the stock's decimal text on its way to the store
   std::string status_;

@@ -4,7 +4,7 @@
 #include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/economy/MoneyController.h"
-#include "game/levels/ForgeController.h"
+#include "game/levels/ForgeCycle.h"
 #include "game/machine/ProgressController.h"
 #include "game/idle/TimeTicker.h"
 #include "game/machine/UphgradeButtonsController.h"
@@ -168,6 +168,7 @@ engine::Routine SettingsController::HideHomeBar() {
 
 void SettingsController::Home() {
   if (TimeTicker::instance) TimeTicker::instance->UpdateDeltaTime();
-  ForgeController::currProgress = 0;  // the forge's cycle starts afresh after the map
+  // The forge's cycle starts afresh after the map.
+  if (auto* cycle = gameObject().world().FindModule<ForgeCycle>()) cycle->progress = 0;
   engine::SceneManager::LoadScene(GameScenes::kMapScene);
 }

@@ -153,9 +153,13 @@ TEST(DummyDeterminismTest, ASeededDummyLevelReplaysExactly) {
   const SimulationResult first = play();
   const SimulationResult second = play();
   ASSERT_EQ(first.rows.size(), second.rows.size());
-  for (std::size_t i = 0; i < first.rows.size(); ++i) EXPECT_EQ(first.rows[i].totalMoney, second.rows[i].totalMoney) << i;
+  for (std::size_t i = 0; i < first.rows.size(); ++i) {
+    EXPECT_EQ(first.rows[i].totalMoney, second.rows[i].totalMoney) << i;
+    EXPECT_EQ(first.rows[i].ballsInPlay, second.rows[i].ballsInPlay) << i;
+  }
   EXPECT_EQ(first.summary.partLevels, second.summary.partLevels);
   EXPECT_GT(first.summary.partsOpen, 1);
+  EXPECT_GT(first.summary.ballsInPlay, 0);  // the dummies' balls are counted
 }
 
 }  // namespace

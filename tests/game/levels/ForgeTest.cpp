@@ -1,5 +1,6 @@
 // The forge on a level: buying levels with coins, the gems of the milestones, the production
 // cycle paying out of the island's stock, and the fire items that pay when tapped.
+#include "game/economy/CrossSceneData.h"
 #include "game/economy/GemsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/levels/FireMecItem.h"
@@ -9,6 +10,7 @@
 #include "game/machine/UphgradeButtonsController.h"
 #include "game/scene_helpers/ClickRaycast.h"
 #include "game/services/TreckEventsController.h"
+#include "game/ui/SettingsController.h"
 #include "support/LevelSceneFixture.h"
 
 #include <gmock/gmock.h>
@@ -71,7 +73,6 @@ TEST_F(ForgeTest, TheLargestPurchaseNeedsMoreThanOneLevelsPriceAndFollowsTheWall
 }
 
 TEST_F(ForgeTest, ACyclePaysAtMostTheIncomeFigureTimesTheBoostsAndTheStockSurvivesARestart) {
-  ForgeController::currProgress = 0;
   StartLevel(1, 1);
   auto& production = *ForgeController::instance;
   production.iterationSeconds = 1;
@@ -91,6 +92,37 @@ TEST_F(ForgeTest, ACyclePaysAtMostTheIncomeFigureTimesTheBoostsAndTheStockSurviv
   Seconds(2.1);
   EXPECT_EQ(wallet().money - again, perCycle - 1);  // what was left, then nothing from an empty stock
   EXPECT_EQ(ForgeController::instance->currCapacity, BigInteger(0));
+}
+
+TEST_F(ForgeTest, TheRunningCycleBelongsToTheIslandAndTheWorldThatPlayIt) {
+  auto runFor = [this](double seconds) {
+    ForgeController::instance->iterationSeconds = 10;
+    Seconds(seconds);
+    return ForgeController::instance->currProgress();
+  };
+  auto reloadLevel = [this] {
+    world->LoadSceneNow(GameScenes::kLevelScene);
+    Frames(2);
+  };
+  StartLevel(1, 1);
+  const float progress = runFor(4);
+  ASSERT_GT(progress, 0.3f);
+  reloadLevel();  // the level scene again: the island's forge goes on with its cycle
+  EXPECT_NEAR(ForgeController::instance->currProgress(), progress, 0.02f);
+  runFor(2);
+  CrossSceneData::Current().worldName = "scrapyard";  // another island's forge runs its own
+  reloadLevel();
+  EXPECT_LT(ForgeController::instance->currProgress(), 0.02f);
+  runFor(4);
+  SettingsController::instance->Home();  // after the map it starts afresh
+  Frames(2);
+  StartLevel(1, 1);
+  EXPECT_LT(ForgeController::instance->currProgress(), 0.02f);
+  runFor(4);
+  world.reset();  // a second world in the same process inherits nothing
+  world = std::make_unique<engine::World>();
+  StartLevel(1, 1);
+  EXPECT_LT(ForgeController::instance->currProgress(), 0.02f);
 }
 
 TEST_F(ForgeTest, ABrokenStoredStockStartsEmptyWithOneLogLine) {
