@@ -1,12 +1,11 @@
 #include "game/balls/Ball.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/time/Routine.h"
 #include "game/balls/BallsSpawner.h"
 #include "game/balls/ForceField.h"
+#include "game/balls/GoldRoll.h"
 #include "game/bonuses/GoldBallsController.h"
-#include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/camera/CMController.h"
 #include "game/machine/Hall.h"
 
@@ -46,12 +45,8 @@ void Ball::OnDisable() {
 
 bool Ball::TryToGold() {
   if (gold) return false;
-  if (gold100perc || ThreeGoldBallsController::IsActive()) {
-    TurnGold(BallBonus::GoldType::Gold2P);
-    return true;
-  }
-  if (GoldBallsController::instance && GoldBallsController::instance->CanGold()) {
-    TurnGold(BallBonus::GoldType::Star);
+  if (const auto type = GoldRoll::Sure(gold100perc)) {
+    TurnGold(*type);
     return true;
   }
   return CoinGoldCheck();
@@ -60,16 +55,9 @@ bool Ball::TryToGold() {
 bool Ball::CoinGoldCheck() { return CoinGoldRoll(nullptr); }
 
 bool Ball::CoinGoldRoll(const engine::Collider* insideHall) {
-  const float r = engine::Random::Range(0.0f, 100.0f);
-  if (r <= 2.0f) {
-    TurnGold(BallBonus::GoldType::Gold2P, insideHall);
-    return true;
-  }
-  if (r <= 10.0f) {
-    TurnGold(BallBonus::GoldType::Gold10P, insideHall);
-    return true;
-  }
-  return false;
+  const auto type = GoldRoll::Coin();
+  if (type) TurnGold(*type, insideHall);
+  return type.has_value();
 }
 
 void Ball::TurnGold(BallBonus::GoldType type, const engine::Collider* insideHall) {

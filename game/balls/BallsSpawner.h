@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/FifoQueue.h"
 #include "engine/core/Math.h"
+#include "game/balls/CollectorPayment.h"
 #include "game/bonuses/BallBonus.h"
-#include "game/economy/BigInteger.h"
 
 #include <string>
 #include <vector>
@@ -52,9 +52,7 @@ class BallsSpawner : public engine::Behaviour<BallsSpawner> {
  private:
   engine::Routine StartSequence();
   void ReleaseBall();
-  engine::GameObject& Take(engine::FifoQueue<engine::GameObject*>& queue, engine::GameObject& templ);
 
   bool started_ = false;
-  BigInteger payment_;       // reused for every payment, so paying does not allocate once warm
-  std::string paymentText_;
+  CollectorPayment payment_;
 };

@@ -1,12 +1,11 @@
 #include "game/levels/DummyBall.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Collision.h"
 #include "engine/time/Time.h"
 #include "game/balls/ForceField.h"
+#include "game/balls/GoldRoll.h"
 #include "game/bonuses/GoldBallsController.h"
-#include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/levels/Dummy.h"
 #include "game/levels/DummyBallsSpawner.h"
 #include "game/machine/Hall.h"
@@ -46,28 +45,17 @@ void DummyBall::Update() {
 
 bool DummyBall::TryToGold() {
   if (gold) return false;
-  if (gold100perc || ThreeGoldBallsController::IsActive()) {
-    TurnGold(BallBonus::GoldType::Gold2P);
-    return true;
-  }
-  if (GoldBallsController::instance && GoldBallsController::instance->CanGold()) {
-    TurnGold(BallBonus::GoldType::Star);
+  if (const auto type = GoldRoll::Sure(gold100perc)) {
+    TurnGold(*type);
     return true;
   }
   return CoinRoll();
 }
 
 bool DummyBall::CoinRoll() {
-  const float r = engine::Random::Range(0.0f, 100.0f);
-  if (r <= 2.0f) {
-    TurnGold(BallBonus::GoldType::Gold2P);
-    return true;
-  }
-  if (r <= 10.0f) {
-    TurnGold(BallBonus::GoldType::Gold10P);
-    return true;
-  }
-  return false;
+  const auto type = GoldRoll::Coin();
+  if (type) TurnGold(*type);
+  return type.has_value();
 }
 
 void DummyBall::TurnGold(BallBonus::GoldType type) {

@@ -2,15 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
-#include "game/balls/HallDropParticlesSpawner.h"
-#include "game/balls/UIDropMoneySpawner.h"
-#include "game/bonuses/BoostsAndPrestigeController.h"
-#include "game/economy/MoneyController.h"
-#include "game/economy/StringFormats.h"
+#include "game/balls/BallPool.h"
 #include "game/levels/BrickHall.h"
-#include "game/levels/ForgeController.h"
 #include "game/machine/Hall.h"
 #include "game/machine/Level.h"
 #include "game/machine/LevelController.h"
@@ -28,14 +22,7 @@ void DummyBallsSpawner::Start() {
     return;
   }
   parent = spawnPoint = level->spawnTransform;
-  for (int i = 0; i < kPrewarmCount; ++i) {
-    for (auto [queue, templ] : {std::pair{&ballsQueue, ball}, std::pair{&goldBallsQueue, goldBall}}) {
-      if (!templ) continue;
-      engine::GameObject& copy = engine::Instantiate(*templ, parent);
-      copy.SetActive(false);
-      queue->push(&copy);
-    }
-  }
+  BallPool::Prewarm(ballsQueue, ball, goldBallsQueue, goldBall, parent, kPrewarmCount);
   started_ = true;
 }
 
@@ -46,27 +33,12 @@ void DummyBallsSpawner::Update() {
   timer -= respawnDelay;
   const auto* strip = UphgradeButtonsController::instance;
   if (!strip || strip->upgradeButtons.empty() || !strip->upgradeButtons.front()->bought || !ball || !spawnPoint) return;
-  engine::GameObject& next = Take(ballsQueue, *ball);
-  next.transform().SetPosition(spawnPoint->position());
-  next.SetActive(true);
-  lastBall = &next;
+  lastBall = &BallPool::Release(ballsQueue, *ball, parent, spawnPoint->position());
   ++released;
 }
 
-engine::GameObject& DummyBallsSpawner::Take(engine::FifoQueue<engine::GameObject*>& queue, engine::GameObject& templ) {
-  if (!queue.empty()) return *queue.pop();
-  engine::GameObject& copy = engine::Instantiate(templ, parent);
-  copy.SetActive(false);
-  return copy;
-}
-
 engine::GameObject& DummyBallsSpawner::SpawnNewGoldBall(engine::Vec3 pos, engine::Vec3 velocity, BallBonus::GoldType goldType) {
-  engine::GameObject& next = Take(goldBallsQueue, *goldBall);
-  next.transform().SetPosition(pos);
-  if (auto* bonus = next.GetComponent<BallBonus>()) bonus->goldType = goldType;
-  next.SetActive(true);
-  if (auto* body = next.GetComponent<engine::Rigidbody>()) body->SetVelocity(velocity);
-  return next;
+  return BallPool::ReleaseGold(goldBallsQueue, *goldBall, parent, pos, velocity, goldType);
 }
 
 engine::GameObject& DummyBallsSpawner::SpawnNewObject() {
@@ -87,18 +59,6 @@ void DummyBallsSpawner::RecheckFor3rdCam() {
 }
 
 void DummyBallsSpawner::PayCollector(const Hall& hall) {
-  const auto* strip = UphgradeButtonsController::instance;
-  const int index = hall.number - 1;
-  if (strip && index >= 0 && index < static_cast<int>(strip->upgradeButtons.size())) {
-    payment_ = strip->upgradeButtons[static_cast<std::size_t>(index)]->GetRevenue();
-    payment_ *= BoostsAndPrestigeController::GetMuls();
-    if (MoneyController::instance) MoneyController::instance->AddMoney(payment_, MoneySource::Collectors);
-    if (!hall.partActiveRequaired && ForgeController::instance) ForgeController::instance->AddOre(payment_);
-    if (UIDropMoneySpawner::instance) {
-      paymentText_ = StringFormats::FormatBigInt(payment_, 3);
-      UIDropMoneySpawner::instance->SpawnNew(paymentText_, false);
-    }
-    if (HallDropParticlesSpawner::instance) HallDropParticlesSpawner::instance->SpawnNew(hall.particleTransform);
-  }
+  payment_.Pay(hall, false);
   if (auto* bricks = hall.GetComponent<BrickHall>()) bricks->SPawnBrick();
 }

@@ -5,8 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/FifoQueue.h"
 #include "engine/core/Math.h"
+#include "game/balls/CollectorPayment.h"
 #include "game/bonuses/BallBonus.h"
-#include "game/economy/BigInteger.h"
 
 #include <string>
 
@@ -51,8 +51,6 @@ class DummyBallsSpawner : public engine::Behaviour<DummyBallsSpawner> {
   void PayCollector(const Hall& hall);
 
  private:
-  engine::GameObject& Take(engine::FifoQueue<engine::GameObject*>& queue, engine::GameObject& templ);
   bool started_ = false;
-  BigInteger payment_;  // reused for every payment
-  std::string paymentText_;
+  CollectorPayment payment_;
 };

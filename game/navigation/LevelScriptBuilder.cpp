@@ -2,7 +2,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/levels/BallSensor.h"
 #include "game/levels/Dummy.h"
@@ -19,11 +18,11 @@
 #include "game/levels/level_4d_3_part5.h"
 #include "game/navigation/DummyFigureBuilder.h"
 #include "game/navigation/MachineBuilder.h"
+#include "game/navigation/ScriptPropLooks.h"
 
 #include <functional>
 #include <initializer_list>
 #include <map>
-#include <memory>
 
 namespace LevelScriptBuilder {
 namespace {
@@ -39,17 +38,14 @@ struct Staging {
   float side;  // -1 when the part is mirrored
 };
 
+using Kind = ScriptPropLooks::Kind;
+
 // A prop that turns by `degrees` in each of its states (and back in "Idle").
-engine::Animator& Prop(Staging& s, const char* name, Vec3 at, Vec3 size, engine::Color color, float degrees,
+engine::Animator& Prop(Staging& s, const char* name, Kind kind, Vec3 at, Vec3 size, engine::Color color, float degrees,
                        std::initializer_list<const char*> states) {
-  static const auto material = std::make_shared<engine::Material>();
   auto& object = s.scene.CreateObject(name, &s.part);
   object.transform().localPosition = {at.x * s.side, at.y, kPropZ};
-  auto& look = object.AddComponent<engine::MeshRenderer>();
-  look.mesh = engine::Mesh::Primitive(engine::PrimitiveType::Box);
-  look.material = material;
-  look.meshScale = size;
-  look.SetColor(color);
+  ScriptPropLooks::Dress(object, kind, size, color);
   auto& anims = object.AddComponent<engine::Animator>();
   anims.realTime = false;
   for (const char* state : states) {
@@ -62,7 +58,7 @@ engine::Animator& Prop(Staging& s, const char* name, Vec3 at, Vec3 size, engine:
 }
 
 engine::Animator& Figure(Staging& s, const char* name, Vec3 at, float degrees, std::initializer_list<const char*> states) {
-  return Prop(s, name, at, {0.24f, 0.5f, 0.18f}, kFigure, degrees, states);
+  return Prop(s, name, Kind::Figure, at, {0.24f, 0.5f, 0.18f}, kFigure, degrees, states);
 }
 
 // A sensor over the part's collector: every ball paid there passes it.
@@ -87,9 +83,9 @@ engine::GameObject& Holder(Staging& s, const char* name) { return s.scene.Create
 
 void Level2Part1(Staging& s) {
   auto& script = Holder(s, "level_4d_2_part1").AddComponent<level_4d_2_part1>();
-  script.leaverAnims = &Prop(s, "Lever1", {-0.9f, -0.8f}, {0.5f, 0.06f, 0.1f}, kProp, 35, {"Action"});
-  script.leaverAnims2 = &Prop(s, "Lever2", {0.9f, -0.8f}, {0.5f, 0.06f, 0.1f}, kProp, -35, {"Action"});
-  script.pusherAnims = &Prop(s, "Pusher", {1.5f, -2.0f}, {0.1f, 0.6f, 0.1f}, kProp, 25, {"Action"});
+  script.leaverAnims = &Prop(s, "Lever1", Kind::Lever, {-0.9f, -0.8f}, {0.5f, 0.06f, 0.1f}, kProp, 35, {"Action"});
+  script.leaverAnims2 = &Prop(s, "Lever2", Kind::Lever, {0.9f, -0.8f}, {0.5f, 0.06f, 0.1f}, kProp, -35, {"Action"});
+  script.pusherAnims = &Prop(s, "Pusher", Kind::Pusher, {1.5f, -2.0f}, {0.1f, 0.6f, 0.1f}, kProp, 25, {"Action"});
   script.pushDummy1 = &Figure(s, "PushDummy1", {-1.6f, -0.6f}, 20, {level_4d_2_part1::kPushState});
   script.pushDummy2 = &Figure(s, "PushDummy2", {1.7f, -0.6f}, -20, {level_4d_2_part1::kPushTrigger});
   Sensor(s).onBall.Subscribe([&script] { script.AddBall(); });
@@ -117,8 +113,8 @@ void Level2Part3(Staging& s) {
 
 void Level2Part4(Staging& s) {
   auto& script = Holder(s, "level_4d_2_part4").AddComponent<level_4d_2_part4>();
-  script.pusherAnims = &Prop(s, "Pusher", {-1.4f, -1.2f}, {0.1f, 0.6f, 0.1f}, kProp, 25, {"Action"});
-  script.pushAnims = &Prop(s, "Push", {-1.0f, -1.2f}, {0.4f, 0.1f, 0.1f}, kProp, 15, {"push"});
+  script.pusherAnims = &Prop(s, "Pusher", Kind::Pusher, {-1.4f, -1.2f}, {0.1f, 0.6f, 0.1f}, kProp, 25, {"Action"});
+  script.pushAnims = &Prop(s, "Push", Kind::Lever, {-1.0f, -1.2f}, {0.4f, 0.1f, 0.1f}, kProp, 15, {"push"});
   script.pushingAnimator = &Figure(s, "Pushed", {-0.5f, -1.2f}, -20, {"Action"});
   Dummy* dummy = PartDummy(s);
   if (!dummy) return;
@@ -128,18 +124,18 @@ void Level2Part4(Staging& s) {
 
 void Level2Part5(Staging& s) {
   auto& script = Holder(s, "level_4d_2_part5").AddComponent<level_4d_2_part5>();
-  script.pusherAnim = &Prop(s, "Pusher", {-1.6f, -1.6f}, {0.1f, 0.6f, 0.1f}, kProp, 25, {"Action"});
-  script.tachkaAnim = &Prop(s, "Cart", {-1.1f, -1.9f}, {0.5f, 0.25f, 0.25f}, kProp, 8, {"Action"});
+  script.pusherAnim = &Prop(s, "Pusher", Kind::Pusher, {-1.6f, -1.6f}, {0.1f, 0.6f, 0.1f}, kProp, 25, {"Action"});
+  script.tachkaAnim = &Prop(s, "Cart", Kind::Cart, {-1.1f, -1.9f}, {0.5f, 0.25f, 0.25f}, kProp, 8, {"Action"});
   script.dummyTriggerAnim = &Figure(s, "TripDummy", {1.6f, -1.6f}, 25, {level_4d_2_part1::kPushState});
-  script.triggerAnim = &Prop(s, "Trigger", {1.2f, -2.0f}, {0.3f, 0.06f, 0.1f}, kProp, -30, {"Action"});
+  script.triggerAnim = &Prop(s, "Trigger", Kind::PressurePlate, {1.2f, -2.0f}, {0.3f, 0.06f, 0.1f}, kProp, -30, {"Action"});
   Sensor(s).onBall.Subscribe([&script] { script.PushTachka(); });
 }
 
 void Level3Part2(Staging& s) {
   auto& script = Holder(s, "level_4d_3_part2").AddComponent<level_4d_3_part2>();
-  script.krutAnims = &Prop(s, "Spinner", {1.5f, -0.8f}, {0.5f, 0.08f, 0.1f}, kProp, 90, {"Spin"});
+  script.krutAnims = &Prop(s, "Spinner", Kind::Spinner, {1.5f, -0.8f}, {0.5f, 0.08f, 0.1f}, kProp, 90, {"Spin"});
   script.krutFpeed = 1.5f;
-  script.anims = &Prop(s, "Lift", {-1.6f, -2.2f}, {0.5f, 0.08f, 0.25f}, kProp, 10, {"Action"});
+  script.anims = &Prop(s, "Lift", Kind::Platform, {-1.6f, -2.2f}, {0.5f, 0.08f, 0.25f}, kProp, 10, {"Action"});
   script.dummyAnims = &Figure(s, "LiftDummy", {-1.6f, -1.8f}, 20, {"ThrowFromTake"});
   Sensor(s).onBall.Subscribe([&script] { script.AddBall(); });
 }
@@ -149,11 +145,7 @@ void Level3Part3(Staging& s) {
   auto& cart = s.scene.CreateObject("CartTemplate", &script.transform());
   cart.SetActive(false);
   cart.transform().localPosition = {1.2f * s.side, -2.1f, kPropZ};
-  auto& look = cart.AddComponent<engine::MeshRenderer>();
-  look.mesh = engine::Mesh::Primitive(engine::PrimitiveType::Box);
-  look.material = std::make_shared<engine::Material>();
-  look.meshScale = {0.5f, 0.25f, 0.25f};
-  look.SetColor(kProp);
+  ScriptPropLooks::Dress(cart, Kind::Cart, {0.5f, 0.25f, 0.25f}, kProp);
   script.tachka = &cart;
   script.dummy = PartDummy(s);
   script.takeDummyAnims = &Figure(s, "TakeDummy", {1.7f, -1.7f}, 25, {"ThrowFromTake"});
@@ -178,7 +170,7 @@ void Level3Part5(Staging& s) {
   script.jumpDummyAnims = &Figure(s, "JumpDummy", {-1.7f, -1.8f}, 20, {"Action"});
   script.krutDummyAnims = &Figure(s, "SpinDummy", {1.7f, -1.8f}, -60, {"Action"});
   script.krutSpeed = 2;
-  auto& stage = Prop(s, "Stage", {0, -2.2f}, {0.9f, 0.08f, 0.25f}, kProp, 6, {"Action"});
+  auto& stage = Prop(s, "Stage", Kind::Platform, {0, -2.2f}, {0.9f, 0.08f, 0.25f}, kProp, 6, {"Action"});
   script.myAnims = &stage;
   stage.clips.front().events.push_back({1, "done"});
   stage.onEvent.Subscribe([&script](const std::string&) {
