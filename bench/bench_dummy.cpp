@@ -2,7 +2,6 @@
 // frame beside the bare physics-library step of the same bodies, heap allocations per frame once
 // the pools are warm, and game seconds per wall second. Also the forge's largest-purchase
 // preview at level 2000.
-#include "game/levels/DummyBall.h"
 #include "game/levels/DummyBallsSpawner.h"
 #include "game/levels/ForgeEconomics.h"
 #include "support/AllocationCounter.h"
@@ -11,16 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 namespace {
 using bench_support::OpenLevelScene;
 
-double BallsInPlay() {
-  std::vector<DummyBall*> balls;
-  DummyBallsSpawner::instance->parent->gameObject().GetComponentsInChildren(balls);
-  return static_cast<double>(balls.size());
-}
+// Plain and gold, loose or in a dummy's hand.
+double BallsInPlay() { return DummyBallsSpawner::instance->ballsInPlay; }
 
 void BM_DummyLevelFrame(benchmark::State& state) {
   OpenLevelScene level({.island = 4},

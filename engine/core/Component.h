@@ -88,6 +88,9 @@ class Component : public RoutineOwner {
   // overrides; a component written without Behaviour is taken to hear everything.
   enum Hears : uint8_t { kHearsTriggers = 1, kHearsCollisions = 2 };
   virtual uint8_t hears() const { return kHearsTriggers | kHearsCollisions; }
+  // Which of the per-step callbacks the class has: the world calls only those.
+  enum Runs : uint8_t { kRunsFixedUpdate = 1, kRunsUpdate = 2, kRunsLateUpdate = 4 };
+  virtual uint8_t runs() const { return kRunsFixedUpdate | kRunsUpdate | kRunsLateUpdate; }
 
   // A copy of this component with every field of the original (see Behaviour below).
   virtual std::unique_ptr<Component> CloneComponent() const = 0;
@@ -108,6 +111,7 @@ class Component : public RoutineOwner {
   bool live_ = false;       // OnEnable has run and OnDisable has not
   bool destroyed_ = false;
   int listIndex_ = -1;      // place in the world's list of live components
+  uint8_t runs_ = kRunsFixedUpdate | kRunsUpdate | kRunsLateUpdate;  // runs(), taken when enabled
 };
 
 // Base for every concrete component: supplies CloneComponent from the copy constructor.
@@ -130,6 +134,13 @@ class Behaviour : public Base {
         !std::is_same_v<decltype(&Derived::OnCollisionStay), decltype(&Component::OnCollisionStay)> ||
         !std::is_same_v<decltype(&Derived::OnCollisionExit), decltype(&Component::OnCollisionExit)>;
     return (triggers ? Component::kHearsTriggers : 0) | (collisions ? Component::kHearsCollisions : 0);
+  }
+  uint8_t runs() const override {
+    constexpr bool fixed = !std::is_same_v<decltype(&Derived::FixedUpdate), decltype(&Component::FixedUpdate)>;
+    constexpr bool update = !std::is_same_v<decltype(&Derived::Update), decltype(&Component::Update)>;
+    constexpr bool late = !std::is_same_v<decltype(&Derived::LateUpdate), decltype(&Component::LateUpdate)>;
+    return (fixed ? Component::kRunsFixedUpdate : 0) | (update ? Component::kRunsUpdate : 0) |
+           (late ? Component::kRunsLateUpdate : 0);
   }
 };
 

@@ -45,6 +45,19 @@ void World::Call(Component& component, const char* callback, F&& f) {
 }
 
 template <class F>
+void World::ForEachRunning(uint8_t runs, const char* callback, F&& f) {
+  // As ForEachLive, over the components whose class has the callback: most (renderers,
+  // colliders, interface pieces) have none, and calling them would only cost the frame.
+  scratch_.clear();
+  for (Component* c : live_) {
+    if (c->runs_ & runs) scratch_.push_back(c);
+  }
+  for (Component* c : scratch_) {
+    if (c->live_ && !c->destroyed_) Call(*c, callback, [&] { f(*c); });
+  }
+}
+
+template <class F>
 void World::ForEachLive(const char* callback, F&& f) {
   // Callbacks may enable or disable components: walk a copy, and skip what went away meanwhile.
   scratch_.assign(live_.begin(), live_.end());
@@ -88,6 +101,7 @@ void World::ActivateComponent(Component& c) {
 void World::EnableComponent(Component& c) {
   if (c.live_ || c.destroyed_) return;
   c.live_ = true;
+  c.runs_ = c.runs();
   c.listIndex_ = static_cast<int>(live_.size());
   live_.push_back(&c);
   if (!c.started_) pendingStart_.push_back(&c);
@@ -133,9 +147,9 @@ void World::Frame(int64_t realMicros) {
     RunFixedStep();
   }
   RunPendingStarts();
-  ForEachLive("Update", [](Component& c) { c.Update(); });
+  ForEachRunning(Component::kRunsUpdate, "Update", [](Component& c) { c.Update(); });
   routines_.Resume(RoutineScheduler::Phase::AfterUpdate);
-  ForEachLive("LateUpdate", [](Component& c) { c.LateUpdate(); });
+  ForEachRunning(Component::kRunsLateUpdate, "LateUpdate", [](Component& c) { c.LateUpdate(); });
   for (const Hook& hook : frameHooks_) hook();
   routines_.Resume(RoutineScheduler::Phase::EndOfFrame);
   EndOfFrame();
@@ -144,7 +158,7 @@ void World::Frame(int64_t realMicros) {
 void World::RunFixedStep() {
   RunPendingStarts();
   Time::Driver::EnterFixedStep();
-  ForEachLive("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+  ForEachRunning(Component::kRunsFixedUpdate, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
   for (const Hook& hook : fixedStepHooks_) hook();
   routines_.Resume(RoutineScheduler::Phase::AfterFixedStep);
   Time::Driver::LeaveFixedStep();

@@ -129,6 +129,8 @@ class World {
   void Call(Component& component, const char* callback, F&& f);
   template <class F>
   void ForEachLive(const char* callback, F&& f);
+  template <class F>
+  void ForEachRunning(uint8_t runs, const char* callback, F&& f);
 
   GameObject& CloneTree(const GameObject& original, Scene& scene, Transform* parent,
                         CloneMap& map, std::vector<Component*>& cloned);

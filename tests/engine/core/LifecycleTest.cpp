@@ -65,6 +65,27 @@ class LifecycleTest : public testing_support::WorldFixture {
   LifecycleTest() { calls.clear(); }
 };
 
+// The world calls a per-step callback only where the class has it, an inherited one included.
+class Ticker : public engine::Behaviour<Ticker> {
+ public:
+  void Update() override { calls.push_back(gameObject().name() + ".Update"); }
+};
+class InheritedTicker : public engine::Behaviour<InheritedTicker, Ticker> {
+ public:
+  void LateUpdate() override { calls.push_back(gameObject().name() + ".LateUpdate"); }
+};
+
+TEST_F(LifecycleTest, StepCallbacksReachTheClassesThatHaveThemInheritedOnesIncluded) {
+  world->RegisterScene(0, "s", [](engine::Scene& scene) {
+    scene.CreateObject("plain").AddComponent<Ticker>();
+    scene.CreateObject("derived").AddComponent<InheritedTicker>();
+  });
+  world->LoadSceneNow(0);
+  calls.clear();
+  Frames(1);
+  EXPECT_THAT(calls, ElementsAre("plain.Update", "derived.Update", "derived.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, SceneObjectsWakeAfterBuildThenStartBeforeFirstUpdate) {
   world->RegisterScene(1, "GAME", [](engine::Scene& s) {
     auto& parent = s.CreateObject("parent");
