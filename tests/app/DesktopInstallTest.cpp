@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/CommandRun.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,21 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-struct Result {
-  int status;
-  std::string output;
-};
+using Result = testing_support::CommandResult;
 
-Result Shell(const std::string& command) {
-  Result result{-1, {}};
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-  const int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
-}
+Result Shell(const std::string& command) { return testing_support::RunCommand(command + " 2>&1"); }
 
 class DesktopInstallTest : public ::testing::Test {
  protected:

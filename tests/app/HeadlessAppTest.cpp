@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/CommandRun.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,22 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-struct Result {
-  int status;
-  std::string output;
-};
-
-Result RunGame(const std::string& arguments) {
-  const std::string command = std::string(MARBELON_APP_PATH) + " " + arguments + " 2>&1";
-  Result result{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-  const int raw = pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
-}
+using Result = testing_support::CommandResult;
+using testing_support::RunGame;
 
 class HeadlessAppTest : public ::testing::Test {
  protected:

@@ -3,21 +3,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/CommandRun.h"
+
 #include <cstdio>
 #include <string>
 
 namespace {
 
 std::string Output(const std::string& arguments, int& status) {
-  const std::string command = std::string(MARBELON_APP_PATH) + " simulate " + arguments;
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-  const int raw = pclose(pipe);
-  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return out;
+  const testing_support::CommandResult run = testing_support::RunCommand(std::string(MARBELON_APP_PATH) + " simulate " + arguments);
+  status = run.status;
+  return run.output;
 }
 
 TEST(SimulateCommandTest, JsonRowsAndSummaryCarryTheEconomy) {
