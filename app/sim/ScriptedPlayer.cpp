@@ -34,6 +34,9 @@ constexpr int kMaxLevelsPerUpgrade = 2000;
 // A present player touches the screen at least this often.
 constexpr double kTouchEverySeconds = 50;
 constexpr double kRetrySeconds = 1;
+// A player glances at the machine for fires and gold a few times a second, not every frame:
+// finding them walks the whole level.
+constexpr double kGlanceSeconds = 0.1;
 
 struct Offer {
   UpgradeButton* button = nullptr;
@@ -63,10 +66,14 @@ void ScriptedPlayer::Tick(double realSeconds) {
   KeepPresent(realSeconds);
   if (!options_.greedy) return;
   FinishPurchase();
-  CollectGoldBalls(realSeconds);
+  sinceGlance_ += realSeconds;
+  if (sinceGlance_ >= kGlanceSeconds) {
+    CollectGoldBalls(sinceGlance_);
+    PutOutFires();
+    sinceGlance_ = 0;
+  }
   ClaimStars();
   CloseLevelComplete();
-  PutOutFires();
   cooldownLeft_ -= realSeconds;
   sinceShopping_ += realSeconds;
   if (sinceShopping_ < kShoppingInterval) return;
@@ -110,7 +117,8 @@ template <class T, class IsGold>
 void GoldUnder(engine::GameObject* root, std::vector<ScriptedPlayer::GoldThing>& out, IsGold isGold,
                void (*collect)(void*)) {
   if (!root) return;
-  std::vector<T*> found;
+  static thread_local std::vector<T*> found;  // scratch, emptied on every use
+  found.clear();
   root->GetComponentsInChildren(found);
   for (T* thing : found) {
     if (isGold(*thing)) out.push_back({thing, collect});
@@ -119,7 +127,8 @@ void GoldUnder(engine::GameObject* root, std::vector<ScriptedPlayer::GoldThing>&
 }  // namespace
 
 void ScriptedPlayer::CollectGoldBalls(double realSeconds) {
-  std::vector<GoldThing> things;
+  std::vector<GoldThing>& things = goldThings_;
+  things.clear();
   // A dummy level's balls come from its own spawner; the plain one stands idle there.
   engine::Transform* parent = BallsSpawner::instance ? BallsSpawner::instance->parent : nullptr;
   if (!parent && DummyBallsSpawner::instance) parent = DummyBallsSpawner::instance->parent;
@@ -135,7 +144,8 @@ void ScriptedPlayer::CollectGoldBalls(double realSeconds) {
     GoldUnder<LaserBall>(&lasers->gameObject(), things, [](LaserBall& l) { return l.gold; },
                          [](void* p) { static_cast<LaserBall*>(p)->Click(); });
   }
-  std::unordered_map<void*, double> seen;
+  std::unordered_map<void*, double>& seen = goldSeenScratch_;
+  seen.clear();
   for (const GoldThing& thing : things) {
     const auto before = goldSeenFor_.find(thing.object);
     seen[thing.object] = (before == goldSeenFor_.end() ? 0.0 : before->second) + realSeconds;
@@ -192,7 +202,8 @@ void ScriptedPlayer::Shop() {
 void ScriptedPlayer::PutOutFires() {
   const LevelController* levels = LevelController::instance;
   if (!levels || !levels->currLevel) return;
-  std::vector<FireMecItem*> items;
+  static thread_local std::vector<FireMecItem*> items;  // scratch, emptied on every use
+  items.clear();
   levels->currLevel->gameObject().GetComponentsInChildren(items);
   for (FireMecItem* item : items) {
     if (!item->isOnFire) continue;
@@ -207,7 +218,10 @@ void ScriptedPlayer::BuyForgeLevels() {
   if (!forge || !wallet) return;
   // The menu opened and closed within the moment: its preview is worked out only while it is open.
   forge->isEnabled = true;
-  for (int mul = 2; mul >= 0; --mul) {
+  // The smallest step first: when the player would not pay even that, no larger one either.
+  forge->ChangeMul(0);
+  const bool anyAffordable = forge->currPrice * 10 <= wallet->money;
+  for (int mul = 2; anyAffordable && mul >= 0; --mul) {
     forge->ChangeMul(mul);
     if (forge->currPrice * 10 > wallet->money) continue;
     const int before = forge->currLVL;

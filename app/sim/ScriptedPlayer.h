@@ -17,6 +17,7 @@
 // levels). It watches no rewarded offers unless `watchesRewards` says so. `starsPerMinute` hands the player extra
 // stars through the star wallet, as rewards from outside the level would.
 #include <unordered_map>
+#include <vector>
 
 class BallBonus;
 class UpgradeButton;
@@ -74,5 +75,8 @@ class ScriptedPlayer {
   long long levelsBought_ = 0;
   int forgeLevelsBought_ = 0;
   int firesPutOut_ = 0;
+  double sinceGlance_ = 0;  // real seconds since the player last looked for fires and gold
   std::unordered_map<void*, double> goldSeenFor_;  // gold things in play, and for how long
+  std::unordered_map<void*, double> goldSeenScratch_;
+  std::vector<GoldThing> goldThings_;  // reused between glances
 };
