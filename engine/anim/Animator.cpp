@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,7 +21,10 @@ void Animator::OnEnable() {
   eventsDoneUntil_ = 0;
 }
 
-void Animator::OnCloned(const CloneMap&) { targets_.clear(); }  // a copy finds its own objects
+void Animator::OnCloned(const CloneMap&) {  // a copy finds its own objects
+  targets_.clear();
+  faders_.clear();
+}
 
 double Animator::Now() const { return realTime ? Time::unscaledTime() : Time::time(); }
 
@@ -156,18 +160,35 @@ void Animator::Apply(const AnimationClip& clip, float t) {
       case Tween::Property::Alpha: {
         // Tweens may start above 1 to hold full opacity for part of the clip.
         const float alpha = std::clamp(tween.fromAlpha + (tween.toAlpha - tween.fromAlpha) * e, 0.0f, 1.0f);
-        faders_.clear();
-        // Hidden children too: a page shown later (a tab of the popup) must not keep the
-        // alpha of the frame it was last seen in.
-        target->gameObject().GetComponentsInChildren(faders_, /*includeInactive=*/true);
-        for (Component* c : faders_) {
-          if (auto* image = dynamic_cast<Image*>(c)) image->color.a = alpha;
-          if (auto* text = dynamic_cast<Text*>(c)) text->color.a = alpha;
-        }
+        const Faders& faders = FadersOf(*target);
+        for (Image* image : faders.images) image->color.a = alpha;
+        for (Text* text : faders.texts) text->color.a = alpha;
         break;
       }
     }
   }
+}
+
+Animator::Faders& Animator::FadersOf(Transform& target) {
+  const std::uint64_t version = gameObject().world().hierarchyVersion();
+  Faders* entry = nullptr;
+  for (Faders& f : faders_) {
+    if (f.target == &target) entry = &f;
+  }
+  if (!entry) {
+    entry = &faders_.emplace_back();
+    entry->target = &target;
+  } else if (entry->version == version) {
+    return *entry;
+  }
+  entry->version = version;
+  entry->images.clear();
+  entry->texts.clear();
+  // Hidden children too: a page shown later (a tab of the popup) must not keep the alpha of
+  // the frame it was last seen in.
+  target.gameObject().GetComponentsInChildren(entry->images, /*includeInactive=*/true);
+  target.gameObject().GetComponentsInChildren(entry->texts, /*includeInactive=*/true);
+  return *entry;
 }
 
 float Animator::GetCurrentStateNormalizedTime() const {

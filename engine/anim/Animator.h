@@ -14,12 +14,16 @@
 #include "engine/core/Event.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+class Image;
+class Text;
 
 class Animator : public Behaviour<Animator> {
  public:
@@ -76,7 +80,16 @@ class Animator : public Behaviour<Animator> {
   int triggerCount_ = 0;
   Vec3 positionAtStateStart_{};
   bool settled_ = false;  // a finished clip has been applied at its end and needs nothing more
-  std::vector<Component*> faders_;  // images and texts under the object, reused every frame
+  // The images and texts under an alpha tween's target, gathered once and again only after the
+  // hierarchy changed.
+  struct Faders {
+    Transform* target = nullptr;
+    std::uint64_t version = 0;
+    std::vector<Image*> images;
+    std::vector<Text*> texts;
+  };
+  Faders& FadersOf(Transform& target);
+  std::vector<Faders> faders_;
   float eventsDoneUntil_ = 0;       // normalised time up to which the state's events have fired
   std::vector<std::pair<const Tween*, Transform*>> targets_;  // tween targets, found once
 };

@@ -22,6 +22,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   hears_ |= component->hears();
   components_.push_back(std::move(component));
+  world().NoteHierarchyChanged();
   if (activeInHierarchy_) world().ActivateComponent(*components_.back());
 }
 
@@ -32,7 +33,10 @@ void GameObject::RecountHearing() {
   for (const auto& c : components_) hears_ |= c->hears();
 }
 
-void GameObject::OnParentChanged() { world().RefreshActivity(*this); }
+void GameObject::OnParentChanged() {
+  world().NoteHierarchyChanged();
+  world().RefreshActivity(*this);
+}
 
 std::string GameObject::Path() const {
   std::string path = name_;

@@ -277,6 +277,7 @@ void World::DestroySubtreeCallbacks(GameObject& object) {
 }
 
 void World::FreeObject(GameObject& object) {
+  NoteHierarchyChanged();
   std::vector<GameObject*> subtree;
   CollectSubtree(object, subtree);
   object.transform_.Detach();
@@ -315,6 +316,7 @@ void World::ProcessDestroys() {
       if (it != list.end()) {
         componentGraveyard_.push_back(std::move(*it));
         list.erase(it);
+        NoteHierarchyChanged();
         c->owner_->RecountHearing();
       }
     }

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/time/RoutineScheduler.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -112,6 +113,11 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   std::size_t liveComponentCount() const { return live_.size(); }
 
+  // Rises whenever an object joins or leaves a subtree, or a component is added or removed:
+  // what is cached about a subtree (an animator's images and texts) is stale once it moved.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void NoteHierarchyChanged() { ++hierarchyVersion_; }
+
   // --- used by GameObject, Component and Scene to keep callbacks in order
   void RefreshActivity(GameObject& object);
   void ActivateComponent(Component& component);
@@ -134,6 +140,8 @@ class World {
 
   GameObject& CloneTree(const GameObject& original, Scene& scene, Transform* parent,
                         CloneMap& map, std::vector<Component*>& cloned);
+  std::uint64_t hierarchyVersion_ = 0;
+
   void RunFixedStep();
   void RunPendingStarts();
   void EndOfFrame();

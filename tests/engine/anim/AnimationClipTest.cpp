@@ -49,6 +49,26 @@ TEST_F(AnimationClipTest, OpeningAgainPlaysTheEntryNotTheLastExit) {
   EXPECT_FLOAT_EQ(image.color.a, 1);
 }
 
+// The images and texts a fade reaches are gathered once, so the ones that join, leave or are
+// destroyed while it plays must be seen all the same (a destroyed one is never written to).
+TEST_F(AnimationClipTest, AFadeFollowsChildrenThatJoinLeaveOrAreDestroyedWhileItPlays) {
+  Seconds(0.6);
+  engine::GameObject& label = popup.transform().GetChild(0)->gameObject();
+  engine::GameObject& joined = scene().CreateObject("joined", &popup.transform());
+  auto& joinedText = joined.AddComponent<engine::Text>();
+  engine::GameObject& left = scene().CreateObject("left", &popup.transform());
+  auto& leftImage = left.AddComponent<engine::Image>();
+  animator.SetTrigger("hide");
+  Seconds(0.1);
+  left.transform().SetParent(nullptr);
+  const float leftAlpha = leftImage.color.a;
+  world->Destroy(label);
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(image.color.a, 0);
+  EXPECT_FLOAT_EQ(joinedText.color.a, 0);
+  EXPECT_FLOAT_EQ(leftImage.color.a, leftAlpha) << "moved out of the popup, no longer faded";
+}
+
 TEST(TweenEaseTest, EasesStartAtZeroAndEndAtOne) {
   for (auto ease : {engine::Tween::Ease::Linear, engine::Tween::Ease::SmoothStep, engine::Tween::Ease::BackOut}) {
     engine::Tween tween;
