@@ -13,6 +13,7 @@
 #include "game/balls/FrozenTimeMeter.h"
 #include "game/navigation/GameScenes.h"
 #include "support/AllocationCounter.h"
+#include "support/FrameTimes.h"
 #include "support/LevelBenchScene.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +44,7 @@ void BM_LevelFrame(benchmark::State& state) {
   auto& bullet = level.world->GetModule<engine::PhysicsWorld>().internals();
   const int64_t bareBefore = bullet.bareStepNanos();
   const int64_t stepBefore = bullet.stepNanos();
+  bench_support::FrameTimes times(static_cast<std::size_t>(state.max_iterations));
   allocations = 0;
   for (auto _ : state) {
     counting = true;
@@ -50,9 +52,12 @@ void BM_LevelFrame(benchmark::State& state) {
     level.Frame();
     const auto b = std::chrono::steady_clock::now();
     counting = false;
-    frameSeconds += std::chrono::duration<double>(b - a).count();
+    const double seconds = std::chrono::duration<double>(b - a).count();
+    times.Add(seconds);
+    frameSeconds += seconds;
     ++frames;
   }
+  times.Report(state);
   // The library's own step inside those frames: the same bodies at the same moments.
   const double bareSeconds = static_cast<double>(bullet.bareStepNanos() - bareBefore) * 1e-9;
   state.counters["balls"] = BallsInPlay();
@@ -65,25 +70,32 @@ void BM_LevelFrame(benchmark::State& state) {
 BENCHMARK(BM_LevelFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 // Steady play as a player sees it: the level's own release rate, pools warm, payments, text
-// refreshes and progress checks running. Counts heap allocations per frame.
+// refreshes, progress checks and the notification refresh (every 30 s) running. Counts heap
+// allocations per frame over two minutes.
 void BM_SteadyPlay(benchmark::State& state) {
   FullLevel level(0);
   for (int i = 0; i < 7200; ++i) level.Frame();  // two minutes: every pool has reached its size
   allocations = 0;
   long frames = 0;
   FrozenTimeMeter frozen;
+  bench_support::FrameTimes times(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
     counting = true;
+    const auto a = std::chrono::steady_clock::now();
     level.Frame();
+    const auto b = std::chrono::steady_clock::now();
     counting = false;
+    times.Add(std::chrono::duration<double>(b - a).count());
     frozen.Frame(static_cast<double>(kFrameMicros) / 1e6);
     ++frames;
   }
+  times.Report(state);
+  state.counters["allocs"] = static_cast<double>(allocations.load());
   state.counters["balls"] = BallsInPlay();
   state.counters["frozen_share"] = frozen.frozenShare();
   state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
 }
-BENCHMARK(BM_SteadyPlay)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyPlay)->Iterations(7200)->Unit(benchmark::kMicrosecond);
 
 // Game seconds per wall second for a headless run of level 1 at normal speed, ~200 balls in play.
 void BM_SimulatorSpeed(benchmark::State& state) {
