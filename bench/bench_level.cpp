@@ -48,13 +48,8 @@ void BM_LevelFrame(benchmark::State& state) {
   allocations = 0;
   for (auto _ : state) {
     counting = true;
-    const auto a = std::chrono::steady_clock::now();
-    level.Frame();
-    const auto b = std::chrono::steady_clock::now();
+    frameSeconds += times.Time([&] { level.Frame(); });
     counting = false;
-    const double seconds = std::chrono::duration<double>(b - a).count();
-    times.Add(seconds);
-    frameSeconds += seconds;
     ++frames;
   }
   times.Report(state);
@@ -81,11 +76,8 @@ void BM_SteadyPlay(benchmark::State& state) {
   bench_support::FrameTimes times(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
     counting = true;
-    const auto a = std::chrono::steady_clock::now();
-    level.Frame();
-    const auto b = std::chrono::steady_clock::now();
+    times.Time([&] { level.Frame(); });
     counting = false;
-    times.Add(std::chrono::duration<double>(b - a).count());
     frozen.Frame(static_cast<double>(kFrameMicros) / 1e6);
     ++frames;
   }
