@@ -75,12 +75,16 @@ void MoneyController::ResetFold(const BigInteger& total) {
   totalCacheValid_ = false;
 }
 
+// Every ball's payment passes here: the flags only, and the listeners called out of line when
+// there are any, so the common case stays a few stores.
 void MoneyController::Changed() {
   totalCacheValid_ = false;
   labelDirty_ = true;
   if (!pendingIn_) MarkPending();
-  onMoneyChanged.Invoke();
+  if (onMoneyChanged.size() != 0) RaiseChanged();
 }
+
+void MoneyController::RaiseChanged() { onMoneyChanged.Invoke(); }
 
 void MoneyController::Start() {
   const CrossSceneData& session = CrossSceneData::Current();

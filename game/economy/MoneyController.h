@@ -63,6 +63,7 @@ class MoneyController : public engine::Behaviour<MoneyController>, public engine
   void SaveMoney();
   void SaveTotalMoney();
   void Changed();
+  [[gnu::noinline]] void RaiseChanged();
   void MarkPending();
   void Fold();
   void ResetFold(const BigInteger& total);
