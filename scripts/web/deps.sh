@@ -59,13 +59,21 @@ web_source() {
   find "$src" -mindepth 1 -maxdepth 1 -type d | head -n 1
 }
 
-web_stamp() { echo "$MARBELON_WEB_PREFIX/.done-$1-$(basename "$2")"; }
+# web_library NAME PACKAGE: fetches PACKAGE's source and, unless this version is built already,
+# builds it with web_build_NAME SOURCE-FOLDER and stamps it done. A failing step ends web.sh
+# (set -e) before the stamp is written.
+web_library() {
+  local name=$1 package=$2 dir stamp
+  dir=$(web_source "$package") || return 1
+  stamp=$MARBELON_WEB_PREFIX/.done-$name-$(basename "$dir")
+  [ -f "$stamp" ] && return 0
+  echo "== web: $name"
+  "web_build_$name" "$dir"
+  touch "$stamp"
+}
 
 web_build_zlib() {
-  local dir stamp
-  dir=$(web_source zlib) || return 1; stamp=$(web_stamp zlib "$dir")
-  [ -f "$stamp" ] && return 0
-  echo "== web: zlib"
+  local dir=$1
   # zlib's CMake wants a file the Debian tarball lacks; its sources compile on their own.
   local out=$MARBELON_WEB_CACHE/obj/zlib
   rm -rf "$out" && mkdir -p "$out" "$MARBELON_WEB_PREFIX/lib" "$MARBELON_WEB_PREFIX/include"
@@ -76,7 +84,6 @@ web_build_zlib() {
   done
   emar rcs "$MARBELON_WEB_PREFIX/lib/libz.a" "$out"/*.o
   cp "$dir/zlib.h" "$dir/zconf.h" "$MARBELON_WEB_PREFIX/include/"
-  touch "$stamp"
 }
 
 # web_cmake NAME SOURCE [cmake options...]: configures, builds and installs a CMake project.
@@ -95,35 +102,23 @@ web_cmake() {
 }
 
 web_build_sdl2() {
-  local dir stamp
-  dir=$(web_source libsdl2) || return 1; stamp=$(web_stamp sdl2 "$dir")
-  [ -f "$stamp" ] && return 0
-  echo "== web: SDL2"
+  local dir=$1
   web_cmake sdl2 "$dir" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON
-  touch "$stamp"
 }
 
 web_build_bullet() {
-  local dir stamp
-  dir=$(web_source bullet) || return 1; stamp=$(web_stamp bullet "$dir")
-  [ -f "$stamp" ] && return 0
-  echo "== web: Bullet"
+  local dir=$1
   web_cmake bullet "$dir" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
     -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DUSE_GRAPHICAL_BENCHMARK=OFF \
     -DINSTALL_LIBS=ON -DBUILD_BULLET3=OFF -DUSE_DOUBLE_PRECISION=OFF
-  touch "$stamp"
 }
 
 web_build_freetype() {
-  local dir stamp
-  dir=$(web_source freetype) || return 1; stamp=$(web_stamp freetype "$dir")
-  [ -f "$stamp" ] && return 0
-  echo "== web: FreeType"
+  local dir=$1
   # Our own zlib, so that FreeType's compressed-font support links against the same one.
   web_cmake freetype "$dir" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
     -DZLIB_LIBRARY="$MARBELON_WEB_PREFIX/lib/libz.a" -DZLIB_INCLUDE_DIR="$MARBELON_WEB_PREFIX/include"
-  touch "$stamp"
 }
 
 # web_configure NAME SOURCE [configure options...]: an autotools project, out of tree.
@@ -139,24 +134,17 @@ web_configure() {
 }
 
 web_build_gmp() {
-  local dir stamp
-  dir=$(web_source gmp) || return 1; stamp=$(web_stamp gmp "$dir")
-  [ -f "$stamp" ] && return 0
-  echo "== web: GMP"
+  local dir=$1
   # Debian's tarball drops the manual, whose folder the configure script still lists.
   if [ ! -f "$dir/doc/Makefile.in" ]; then
     mkdir -p "$dir/doc"
     printf 'all install install-data install-exec uninstall clean distclean check:\n\t@:\n' >"$dir/doc/Makefile.in"
   fi
   web_configure gmp "$dir" --host=none --disable-assembly --enable-cxx
-  touch "$stamp"
 }
 
 web_build_sqlite() {
-  local dir stamp
-  dir=$(web_source sqlite3) || return 1; stamp=$(web_stamp sqlite "$dir")
-  [ -f "$stamp" ] && return 0
-  echo "== web: SQLite"
+  local dir=$1
   # The amalgamation is generated from the tree (with tclsh), then compiled on its own: the
   # library needs no threads or extension loading in the browser.
   local out=$MARBELON_WEB_CACHE/obj/sqlite
@@ -168,7 +156,6 @@ web_build_sqlite() {
   mkdir -p "$MARBELON_WEB_PREFIX/lib" "$MARBELON_WEB_PREFIX/include"
   emar rcs "$MARBELON_WEB_PREFIX/lib/libsqlite3.a" "$out/sqlite3.o"
   cp "$out/sqlite3.h" "$MARBELON_WEB_PREFIX/include/"
-  touch "$stamp"
 }
 
 # nlohmann-json is headers only: copied from the system so that the browser build never puts the
@@ -182,11 +169,11 @@ web_copy_json() {
 web_build_dependencies() {
   mkdir -p "$MARBELON_WEB_PREFIX"
   web_apt
-  web_build_zlib
-  web_build_sdl2
-  web_build_freetype
-  web_build_sqlite
-  web_build_gmp
-  web_build_bullet
+  web_library zlib zlib
+  web_library sdl2 libsdl2
+  web_library freetype freetype
+  web_library sqlite sqlite3
+  web_library gmp gmp
+  web_library bullet bullet
   web_copy_json
 }
