@@ -70,19 +70,19 @@ var Module = {
 // The window is the page's size in CSS pixels; the game asks for a high-DPI drawable, so the
 // canvas's backing store is that times the device pixel ratio and follows every resize.
 Module.arguments.push('--window', `${Math.max(1, innerWidth)}x${Math.max(1, innerHeight)}`);
-// ?island=I&level=L starts that level directly, as --island/--level do on the desktop.
+// ?island=I&level=L starts that level directly, as --island/--level do on the desktop;
+// &balls=N is the load test that keeps N balls in play (--balls).
 const query = new URLSearchParams(location.search);
-for (const name of ['island', 'level']) {
+for (const name of ['island', 'level', 'balls']) {
   const value = query.get(name);
   if (value && /^[0-9]{1,3}$/.test(value)) Module.arguments.push('--' + name, value);
 }
 
-// A hidden or closed tab gets no more animation frames: what the game wrote since its last
-// commit is committed and copied now.
+// A closed tab gets no more animation frames: what the game wrote since its last commit is
+// committed and copied now. (A hidden one is the game's own: it acts as on losing the focus.)
 function saveNow() {
   if (Module._marbelon_save_now && Module.calledRun) Module._marbelon_save_now();
 }
-document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') saveNow(); });
 window.addEventListener('pagehide', saveNow);
 
 // Touches belong to the game: no scrolling, no pinch, no double-tap zoom.

@@ -13,6 +13,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 namespace engine {
@@ -34,6 +35,14 @@ void WindowedRunner::Run(double seconds, const std::function<void()>& beforePres
   beforePresent_ = beforePresent;
   start_ = last_ = deadline_ = NowMicros();
 #ifdef __EMSCRIPTEN__
+  // A hidden tab gets no animation frames, so it is handled in the browser's event itself.
+  emscripten_set_visibilitychange_callback(
+      this, false, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
+        auto* runner = static_cast<WindowedRunner*>(self);
+        if (e->hidden) runner->PageHidden();
+        else runner->PageShown();
+        return false;
+      });
   // The browser owns the loop: a frame per animation frame, at the display's rate. This call
   // does not return; the caller's objects stay alive for the page's lifetime.
   emscripten_set_main_loop_arg(
@@ -68,8 +77,8 @@ bool WindowedRunner::Step() {
   for (const InputEvent& e : events_) {
     switch (e.type) {
       case InputEventType::Quit: world_.RequestQuit(); break;
-      case InputEventType::FocusGained: world_.SetFocused(true); break;
-      case InputEventType::FocusLost: world_.SetFocused(false); break;
+      case InputEventType::FocusGained: windowFocused_ = true; ApplyFocus(); break;
+      case InputEventType::FocusLost: windowFocused_ = false; ApplyFocus(); break;
       case InputEventType::Minimized:
         if (!paused_) world_.SetPaused(paused_ = true);
         break;
@@ -79,6 +88,12 @@ bool WindowedRunner::Step() {
       default: break;
     }
     input.Process(e);
+  }
+  if (shownPending_) {
+    shownPending_ = false;
+    pageVisible_ = true;
+    if (paused_) world_.SetPaused(paused_ = false);
+    ApplyFocus();
   }
   if (world_.quitRequested()) return false;
   // The last frame of a timed run is cut to end exactly at the limit.
@@ -92,5 +107,21 @@ bool WindowedRunner::Step() {
   window_.Present();
   return true;
 }
+
+void WindowedRunner::ApplyFocus() {
+  const bool focused = windowFocused_ && pageVisible_;
+  if (focused != worldFocused_) world_.SetFocused(worldFocused_ = focused);
+}
+
+void WindowedRunner::PageHidden() {
+  pageVisible_ = false;
+  shownPending_ = false;
+  ApplyFocus();
+  if (!paused_) world_.SetPaused(paused_ = true);
+}
+
+// The window's own focus events of the time away are still queued: they are taken first, in
+// the next frame, so that they do not undo the return.
+void WindowedRunner::PageShown() { shownPending_ = true; }
 
 }  // namespace engine

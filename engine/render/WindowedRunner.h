@@ -39,6 +39,13 @@ class WindowedRunner {
   // animation frames drive the loop and Run does not return.
   void Run(double seconds, const std::function<void()>& beforePresent = {});
 
+  // A page that is hidden acts as a window that loses its focus and is minimised: the world
+  // hears the focus loss and the pause (which commits the store) at once; shown again, it
+  // resumes at its next frame. The window's own focus and the page's visibility both count,
+  // and the world hears a change only once.
+  void PageHidden();
+  void PageShown();
+
   int64_t framesRun() const { return framesRun_; }
   double secondsRun() const { return static_cast<double>(elapsedMicros_) / 1e6; }
 
@@ -49,12 +56,14 @@ class WindowedRunner {
   Options options_;
   // One frame: events, the world's frame, the picture. False once the run is over.
   bool Step();
+  void ApplyFocus();
 
   int64_t framesRun_ = 0;
   int64_t elapsedMicros_ = 0;
   int64_t limitMicros_ = 0;
   int64_t start_ = 0, last_ = 0, deadline_ = 0;
   bool paused_ = false;
+  bool windowFocused_ = true, pageVisible_ = true, worldFocused_ = true, shownPending_ = false;
   std::vector<InputEvent> events_;
   std::function<void()> beforePresent_;
 };
