@@ -7,6 +7,7 @@
 namespace {
 constexpr double kMaxSeconds = 365.0 * 24 * 3600;  // a year: beyond it a run is a mistake
 constexpr int kMaxFramesPerSecond = 1000;
+constexpr int kMaxBalls = 1000;
 constexpr int kIslands = 4;
 constexpr int kLevelsPerIsland = 3;
 constexpr int kMaxWindowSide = 16384;
@@ -34,7 +35,8 @@ const char* CommandLine::Usage() {
          "  --decimal-mark C    '.' or ',': the number culture (default: from the system locale)\n"
          "  --verbose           print informational log lines too\n"
          "  --version           print the version and quit\n"
-         "  --developer         the level screen gets the developer menu (testing controls)\n";
+         "  --developer         the level screen gets the developer menu (testing controls)\n"
+         "  --balls N           a load test: the level keeps at least N balls in play\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -63,6 +65,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       cl.verbose = true;
     } else if (arg == "--developer") {
       cl.developer = true;
+    } else if (arg == "--balls") {
+      if (!number(cl.balls, 0, kMaxBalls)) return std::nullopt;
     } else if (arg == "--seconds") {
       if (!number(cl.seconds, 0.0, kMaxSeconds)) return std::nullopt;
     } else if (arg == "--fps") {

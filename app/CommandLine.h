@@ -24,6 +24,7 @@ struct CommandLine {
   std::optional<std::filesystem::path> remoteValues;  // stands in for the remote configuration
   bool verbose = false;
   bool developer = false;  // the level screen's developer menu
+  int balls = 0;           // a load test: at least this many balls kept in play
 
   // Parses argv; on a malformed command line returns nothing and fills `error`.
   static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

@@ -238,7 +238,8 @@ int main(int argc, char** argv) {
     GameScenes::Register(world, {.island = cl.island,
                                   .level = cl.level,
                                   .direct = cl.headless || cl.levelChosen,
-                                  .developer = cl.developer});
+                                  .developer = cl.developer,
+                                  .balls = cl.balls});
     status = cl.headless ? RunHeadless(world, cl) : RunWindowed(world, cl);
   }
   engine::SetStore(nullptr);

@@ -45,13 +45,15 @@ class BallsSpawner : public engine::Behaviour<BallsSpawner> {
   // Pays the collector's part revenue times the boost multiplier, with its feedback.
   void PayCollector(const Hall& hall);
 
+  // One normal ball from the pool let go at the spawn point (nothing before the level opens).
+  void ReleaseBall();
+
   void AddActive(Ball& b);
   void RemoveActive(Ball& b);
   bool started() const { return started_; }
 
  private:
   engine::Routine StartSequence();
-  void ReleaseBall();
 
   bool started_ = false;
   CollectorPayment payment_;

@@ -1,5 +1,6 @@
 #include "game/navigation/GameScenes.h"
 
+#include "game/balls/BallsInPlayKeeper.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/idle/Notifications.h"
 #include "game/navigation/DirectLevelStart.h"
@@ -44,9 +45,10 @@ void Register(engine::World& world, const Launch& launch) {
     start.level = launch.level;
     start.restart = launch.restart;
   });
-  world.RegisterScene(kLevelScene, "GAME", [developer = launch.developer](engine::Scene& scene) {
+  world.RegisterScene(kLevelScene, "GAME", [developer = launch.developer, balls = launch.balls](engine::Scene& scene) {
     LevelSceneBuilder::Build(scene);
     if (developer) DeveloperMenuBuilder::Build(scene);
+    if (balls > 0) scene.CreateObject("BallsInPlayKeeper").AddComponent<BallsInPlayKeeper>().target = balls;
   });
   world.RegisterScene(kMapScene, "Map", [](engine::Scene& scene) { MapSceneBuilder::Build(scene); });
 }

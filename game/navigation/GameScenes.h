@@ -16,6 +16,8 @@ struct Launch {
   bool direct = true;
   // The developer menu on the level screen: testing controls a player must never come across.
   bool developer = false;
+  // A load test: at least this many balls kept in play on the level screen (0: a normal game).
+  int balls = 0;
 };
 
 // Registers every scene; loading scene 0 then starts the game: the loading screen and the map,

@@ -14,7 +14,7 @@ class LevelSceneFixture : public WorldFixture {
  protected:
   // Stored keys that shape the level are set before this; it runs until the balls are ready.
   void StartLevel(int island = 1, int level = 1) {
-    GameScenes::Register(*world, {.island = island, .level = level});
+    GameScenes::Register(*world, {.island = island, .level = level, .balls = keepBalls});
     world->LoadSceneNow(GameScenes::kLoadingScene);
     auto ready = [] {
       return (BallsSpawner::instance && BallsSpawner::instance->started()) ||
@@ -25,6 +25,7 @@ class LevelSceneFixture : public WorldFixture {
     if (DreamControler::instance && !letItDream) DreamControler::instance->seconds = 1e9f;
   }
   bool letItDream = false;
+  int keepBalls = 0;  // the load test's ball count (--balls)
 
   // A mouse press and release at the centre of an element, as a player's tap reaches it: through
   // the interface's hit test, so whatever covers the element takes the tap instead.
