@@ -1,11 +1,14 @@
 // The browser build in headless Chromium, as a phone (412x915, touch): the first frames, a
-// picture that is not blank, a tap on the boosts button that opens its popup, and a reload that
-// finds the save. Also prints the frame times the page measured.
+// picture that is not blank, a tap on the boosts button that opens its popup, a hidden tab that
+// the game leaves as it leaves a window that loses its focus, and a reload that finds the save.
+// Also prints the frame times the page measured.
 //
 //   node web/test/page_test.js [build-web]
 'use strict';
 const { chromium } = require('playwright-core');
-const { spawn } = require('child_process');
+const { spawn, execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 
 const root = path.resolve(process.argv[2] || path.join(__dirname, '..', '..', 'build-web'));
@@ -61,9 +64,54 @@ function changedShare(a, b, rect) {
   return changed / total;
 }
 
+// One stored value of the game's save as it stands in the page's file system (the database and
+// its write-ahead log, read by SQLite itself).
+const saveFile = '/save/marbelon/save.db';
+async function storedValue(page, key) {
+  const files = await page.evaluate((db) => {
+    const read = (f) => (Module.FS.analyzePath(f).exists ? Array.from(Module.FS.readFile(f)) : null);
+    return { db: read(db), wal: read(db + '-wal') };
+  }, saveFile);
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'marbelon-save-'));
+  try {
+    fs.writeFileSync(path.join(folder, 'save.db'), Buffer.from(files.db));
+    if (files.wal) fs.writeFileSync(path.join(folder, 'save.db-wal'), Buffer.from(files.wal));
+    return execFileSync('python3', ['-c', 'import sqlite3, sys\n' +
+      'row = sqlite3.connect(sys.argv[1]).execute("SELECT value FROM key_values WHERE key = ?", (sys.argv[2],)).fetchone()\n' +
+      'print(row[0] if row else "")', path.join(folder, 'save.db'), key]).toString().trim();
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The page as the browser shows it when the tab is switched away or back (headless Chromium
+// never hides a page on its own).
+async function setHidden(page, hidden) {
+  return page.evaluate((h) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+    return Date.now();
+  }, hidden);
+}
+
+// A stored moment ("2026-12-25T21:50:03.1234567+00:00") in milliseconds since the epoch.
+function momentMillis(text) {
+  const m = /^(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)(?:\.(\d{1,3})\d*)?([+-]\d\d:\d\d)$/.exec(text);
+  return m ? Date.parse(`${m[1]}.${(m[2] || '0').padEnd(3, '0')}${m[3]}`) : NaN;
+}
+
 async function waitFrames(page, count) {
   await page.waitForFunction((n) => window.marbelonFrames && window.marbelonFrames.count >= n, count,
                              { timeout: 120000 });
+}
+
+// The page's own frame times (the gaps between the animation frames the game drew in).
+async function frameTimes(page) {
+  const frames = await page.evaluate(() => window.marbelonFrames.times.slice());
+  frames.sort((a, b) => a - b);
+  const at = (q) => frames[Math.min(frames.length - 1, Math.floor(q * frames.length))].toFixed(1);
+  return `median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms over ${frames.length} frames`;
 }
 
 function check(condition, what) {
@@ -115,10 +163,24 @@ async function main() {
     const share = changedShare(before, after, middle);
     check(share > 0.3, `a tap on the boosts button opens its popup (${Math.round(share * 100)} % of the middle changed)`);
 
-    const frames = await page.evaluate(() => window.marbelonFrames.times.slice());
-    frames.sort((a, b) => a - b);
-    const at = (q) => frames[Math.min(frames.length - 1, Math.floor(q * frames.length))].toFixed(1);
-    console.log(`frame times over the last ${frames.length} frames: median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms`);
+    console.log('frame times, level 1 as it starts: ' + await frameTimes(page));
+
+    // A hidden tab: the game hears a focus loss and a pause at once, which commits the save and
+    // copies it, with the moment of leaving; while hidden that moment stays (the level's clock,
+    // which stamps every second while the player is there, has stopped). Shown again, it runs on.
+    const stampKey = '1time';
+    const copiesBefore = await page.evaluate(() => window.marbelonPersist.done);
+    const hiddenAt = await setHidden(page, true);
+    const left = await storedValue(page, stampKey);
+    check(Math.abs(momentMillis(left) - hiddenAt) < 1500, `a hidden tab commits the moment of leaving at once (${left})`);
+    await page.waitForTimeout(2500);
+    check(await storedValue(page, stampKey) === left, 'while the tab is hidden the game stays left, as after a focus loss');
+    const copiesAfter = await page.evaluate(() => window.marbelonPersist.done);
+    check(copiesAfter > copiesBefore, `the commit of leaving was copied to IndexedDB (${copiesAfter - copiesBefore} copies)`);
+    await setHidden(page, false);
+    await page.waitForTimeout(2500);
+    const back = await storedValue(page, stampKey);
+    check(momentMillis(back) > momentMillis(left) + 1000, `shown again, the game runs on (${back})`);
 
     await page.waitForFunction(() => window.marbelonPersist.done > 0, null, { timeout: 30000 });
     const saved = await page.evaluate(() => window.marbelonPersist.done);
@@ -126,12 +188,23 @@ async function main() {
     await page.reload();
     await waitFrames(page, 10);
     const found = await page.evaluate(() => {
-      const file = '/save/marbelon/save.db';
-      const bytes = Module.FS.readFile(file);
+      const bytes = Module.FS.readFile('/save/marbelon/save.db');
       return { size: bytes.length, hasKeys: new TextDecoder('latin1').decode(bytes).includes('level_button_1_1UB1lvl') };
     });
     check(found.size > 0 && found.hasKeys, `after a reload the save is there (${found.size} bytes, the game's keys in it)`);
     check(errors.length === 0, 'no errors on the page' + (errors.length ? ': ' + errors.join(' | ') : ''));
+
+    // The load case: a hundred balls kept in play, measured once they are all there (a tenth
+    // of a second each) and the page's window of frames has filled with that play.
+    await page.close();
+    const loaded = await context.newPage();
+    await loaded.goto(url + 'index.html?island=1&level=1&balls=100');
+    await waitFrames(loaded, 10);
+    await loaded.waitForTimeout(15000);
+    await loaded.evaluate(() => { window.marbelonFrames.times.length = 0; });
+    await loaded.waitForTimeout(8000);
+    console.log('frame times, level 1 with 100 balls in play: ' + await frameTimes(loaded));
+    await loaded.close();
   } finally {
     await browser.close();
     server.kill();
