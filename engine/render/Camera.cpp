@@ -23,6 +23,9 @@ float Camera::aspect() const {
   return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
 
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+
 Mat4 Camera::worldToCameraMatrix() const {
   // The camera's own scale does not zoom: only position and rotation make the view.
   const Transform& t = transform();

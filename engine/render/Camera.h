@@ -14,9 +14,16 @@
 #include "engine/core/Math.h"
 #include "engine/render/Matrix4.h"
 #include "engine/render/Ray.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/RenderRegistry.h"
 
+#include <memory>
+
 namespace engine {
+
+// What a camera draws besides the picture: with DepthNormals, each pixel's surface direction and
+// distance go into a second picture of its target (for edge lines), in the same pass.
+enum class DepthTextureMode { None, DepthNormals };
 
 class Camera : public Behaviour<Camera> {
  public:
@@ -26,10 +33,17 @@ class Camera : public Behaviour<Camera> {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   Color backgroundColor{0.16f, 0.19f, 0.26f, 1};
+  // Set, the main camera draws into this picture, which the renderer then lays over the screen
+  // (see engine/render/RenderTarget); empty, straight onto the screen.
+  std::shared_ptr<RenderTarget> targetTexture;
+  DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
   static Camera* main();
 
   float aspect() const;
+  // The size of the picture it draws, in pixels: the whole screen.
+  int pixelWidth() const;
+  int pixelHeight() const;
   Mat4 worldToCameraMatrix() const;
   Mat4 projectionMatrix() const;
 

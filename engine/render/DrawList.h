@@ -14,6 +14,7 @@
 namespace engine {
 
 class Mesh;
+class RenderTarget;
 struct Material;
 
 // Per-instance data as the vertex shader reads it: the model matrix (column-major), colour, and
@@ -42,6 +43,12 @@ struct SceneDrawList {
   Vec3 lightDirection{0, -1, 0};  // the way the light travels, unit length
   Color lightColor = Color::White();
   Color ambient{0.4f, 0.4f, 0.4f, 1};
+  // The camera's own picture to draw into (nullptr: the screen), and whether it also takes
+  // surface directions and distances for edge lines.
+  const RenderTarget* target = nullptr;
+  bool depthNormals = false;
+  float nearClip = 0.3f, farClip = 1000;
+  bool orthographic = false;
   std::vector<InstanceData> instances;
   std::vector<DrawBatch> opaque;
   std::vector<DrawBatch> transparent;  // back to front
@@ -54,13 +61,13 @@ struct UiVertex {
   float x, y;
   float localX, localY;
   float halfWidth, halfHeight;
-  float u, v;        // glyph atlas coordinates (text only)
+  float u, v;        // glyph atlas coordinates (text); pattern coordinates (stripes)
   float radius;      // corner radius in pixels (rounded rectangles)
   float shape;       // a UiShape
   uint8_t rgba[4];
 };
 
-enum class UiShape : int { RoundedRect = 0, Ellipse = 1, Glyph = 2, Star = 3, Ring = 4, Diamond = 5, Triangle = 6, TriangleDown = 7 };
+enum class UiShape : int { RoundedRect = 0, Ellipse = 1, Glyph = 2, Star = 3, Ring = 4, Diamond = 5, Triangle = 6, TriangleDown = 7, Stripes = 8 };
 
 // The glyph atlas as pixels (one byte of coverage each); the renderer uploads it again when the
 // version changes.
@@ -80,6 +87,7 @@ struct UiDrawList {
 struct FrameDrawList {
   int width = 1;
   int height = 1;
+  int antiAliasing = 0;  // samples asked for, RenderSettings::antiAliasing when built
   SceneDrawList scene;
   UiDrawList ui;
 };

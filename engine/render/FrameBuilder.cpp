@@ -1,6 +1,7 @@
 #include "engine/render/FrameBuilder.h"
 
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 void FrameBuilder::Build(World& world, FrameDrawList& frame) {
   frame.width = Screen::width();
   frame.height = Screen::height();
+  frame.antiAliasing = RenderSettings::antiAliasing;
   scene_.Build(world, frame.scene);
   ui_.Build(world, frame.ui);
 }
@@ -22,7 +24,8 @@ RenderStats FrameBuilder::Count(const FrameDrawList& frame) {
     }
   }
   stats.uiQuads = static_cast<int>(frame.ui.quadCount());
-  stats.drawCalls = stats.batches + (stats.uiQuads > 0 ? 1 : 0);
+  // A camera's own picture is laid over the screen by one more call.
+  stats.drawCalls = stats.batches + (stats.uiQuads > 0 ? 1 : 0) + (frame.scene.target ? 1 : 0);
   return stats;
 }
 

@@ -2,22 +2,62 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/internal/Gl.h"
 #include "engine/render/internal/GlMeshCache.h"
+#include "engine/render/internal/GlOffscreenTarget.h"
 #include "engine/render/internal/GlProgram.h"
 #include "engine/render/internal/Shaders.h"
 
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace engine {
 namespace sh = gl::shaders;
 
-struct GlRenderer::Impl {
+struct ScenePrograms {
   gl::Program scene;
   gl::Program sphere;
+  struct {
+    GLint viewProjection, lightDirection, lightColor, ambient, cameraPosition, specular, unlit, view, plane;
+  } su{};
+  struct {
+    GLint view, projection, orthographic, coverage, lightDirection, lightColor, ambient, worldUp, specular;
+  } sp{};
+
+  bool Build(const char* defines, std::string& error) {
+    if (!scene.Build(sh::kSceneVertex, sh::kSceneFragment, error, defines)) return false;
+    if (!sphere.Build(sh::kSphereVertex, sh::kSphereFragment, error, defines)) return false;
+    sp = {sphere.Uniform("uView"),           sphere.Uniform("uProjection"), sphere.Uniform("uOrthographic"),
+          sphere.Uniform("uCoverage"),       sphere.Uniform("uLightDirection"), sphere.Uniform("uLightColor"),
+          sphere.Uniform("uAmbient"),        sphere.Uniform("uWorldUp"),       sphere.Uniform("uSpecular")};
+    su = {scene.Uniform("uViewProjection"), scene.Uniform("uLightDirection"), scene.Uniform("uLightColor"),
+          scene.Uniform("uAmbient"),        scene.Uniform("uCameraPosition"), scene.Uniform("uSpecular"),
+          scene.Uniform("uUnlit"),          scene.Uniform("uView"),           scene.Uniform("uPlane")};
+    return true;
+  }
+};
+
+struct GlRenderer::Impl {
+  ScenePrograms plain;
+  ScenePrograms withNormals;
   gl::Program ui;
+  gl::Program post;
+  GLuint postArray = 0;
+  struct {
+    GLint colour, normals, depth, texel, smooth, edges, clip, edgeColor;
+  } pu{};
+  // The scene's picture when the renderer needs one of its own (the edge filter), and the
+  // main camera's when it asks for one.
+  gl::OffscreenTarget smoothing;
+  gl::OffscreenTarget cameraTarget;
   bool multisampled = false;
+  bool multisampleOn = true;
+  // Per frame: the programs of this frame's scene pass and whether balls blend their outline.
+  ScenePrograms* programs = &plain;
+  bool coverage = false;
   gl::MeshCache meshes;
   GLuint instances = 0;
   GLsizeiptr instanceCapacity = 0;
@@ -29,12 +69,6 @@ struct GlRenderer::Impl {
   int atlasWidth = 0, atlasHeight = 0;
 
   struct {
-    GLint viewProjection, lightDirection, lightColor, ambient, cameraPosition, specular, unlit, plane;
-  } su{};
-  struct {
-    GLint view, projection, orthographic, coverage, lightDirection, lightColor, ambient, worldUp, specular;
-  } sp{};
-  struct {
     GLint projection, atlas;
   } uu{};
 
@@ -44,21 +78,27 @@ struct GlRenderer::Impl {
     glDeleteBuffers(1, &uiVertices);
     glDeleteBuffers(1, &uiIndices);
     glDeleteTextures(1, &atlas);
+    glDeleteVertexArrays(1, &postArray);
+  }
+
+  // Mesa's software rasterisers report the samples an X visual asks for without drawing them
+  // (edges stay hard), so there the edge filter smooths instead.
+  static bool SoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
   }
 
   bool Init(std::string& error) {
-    if (!scene.Build(sh::kSceneVertex, sh::kSceneFragment, error)) return false;
-    if (!sphere.Build(sh::kSphereVertex, sh::kSphereFragment, error)) return false;
+    if (!plain.Build("", error)) return false;
+    if (!withNormals.Build(sh::kDepthNormals, error)) return false;
     if (!ui.Build(sh::kUiVertex, sh::kUiFragment, error)) return false;
-    sp = {sphere.Uniform("uView"),           sphere.Uniform("uProjection"), sphere.Uniform("uOrthographic"),
-          sphere.Uniform("uCoverage"),       sphere.Uniform("uLightDirection"), sphere.Uniform("uLightColor"),
-          sphere.Uniform("uAmbient"),        sphere.Uniform("uWorldUp"),       sphere.Uniform("uSpecular")};
+    if (!post.Build(sh::kPostVertex, sh::kPostFragment, error)) return false;
+    pu = {post.Uniform("uColor"),  post.Uniform("uNormals"), post.Uniform("uDepth"), post.Uniform("uTexel"),
+          post.Uniform("uSmooth"), post.Uniform("uEdges"),   post.Uniform("uClip"),  post.Uniform("uEdgeColor")};
+    glGenVertexArrays(1, &postArray);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
-    multisampled = samples > 1;
-    su = {scene.Uniform("uViewProjection"), scene.Uniform("uLightDirection"), scene.Uniform("uLightColor"),
-          scene.Uniform("uAmbient"),        scene.Uniform("uCameraPosition"), scene.Uniform("uSpecular"),
-          scene.Uniform("uUnlit"),          scene.Uniform("uPlane")};
+    multisampled = samples > 1 && !SoftwareRasteriser();
     uu = {ui.Uniform("uProjection"), ui.Uniform("uAtlas")};
     glGenBuffers(1, &instances);
     glGenVertexArrays(1, &uiArray);
@@ -108,11 +148,11 @@ struct GlRenderer::Impl {
     GLuint current = 0;
     for (const DrawBatch& batch : batches) {
       const bool asSphere = AsSphere(batch);
-      const GLuint program = asSphere ? sphere.id() : scene.id();
+      const GLuint program = asSphere ? programs->sphere.id() : programs->scene.id();
       if (program != current) {
         glUseProgram(program);
         current = program;
-        if (multisampled && asSphere) {
+        if (coverage && asSphere) {
           glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
         } else {
           glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
@@ -130,12 +170,12 @@ struct GlRenderer::Impl {
       glVertexAttribPointer(sh::kInstanceReflect, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                             reinterpret_cast<const void*>(base + offsetof(InstanceData, reflect)));
       if (asSphere) {
-        glUniform1f(sp.specular, batch.material->specular);
+        glUniform1f(programs->sp.specular, batch.material->specular);
       } else {
-        glUniform1f(su.specular, batch.material->specular);
-        glUniform1f(su.unlit, batch.material->unlit ? 1.0f : 0.0f);
+        glUniform1f(programs->su.specular, batch.material->specular);
+        glUniform1f(programs->su.unlit, batch.material->unlit ? 1.0f : 0.0f);
         const Vector4 plane = batch.material->GetVector("_Plane");
-        glUniform4f(su.plane, plane.x, plane.y, plane.z, plane.w);
+        glUniform4f(programs->su.plane, plane.x, plane.y, plane.z, plane.w);
       }
       // The quad faces the eye by construction; its back is never seen.
       if (asSphere) glDisable(GL_CULL_FACE);
@@ -151,12 +191,13 @@ struct GlRenderer::Impl {
   }
 
   void SetSphereUniforms(const SceneDrawList& list) {
-    glUseProgram(sphere.id());
+    const auto& sp = programs->sp;
+    glUseProgram(programs->sphere.id());
     glUniformMatrix4fv(sp.view, 1, GL_FALSE, list.view.m);
     glUniformMatrix4fv(sp.projection, 1, GL_FALSE, list.projection.m);
     // An orthographic projection keeps w at 1.
     glUniform1f(sp.orthographic, list.projection.at(3, 3) == 1.0f ? 1.0f : 0.0f);
-    glUniform1f(sp.coverage, multisampled ? 1.0f : 0.0f);
+    glUniform1f(sp.coverage, coverage ? 1.0f : 0.0f);
     const Vec3 light = list.view.MultiplyVector(list.lightDirection);
     const Vec3 up = list.view.MultiplyVector({0, 1, 0});
     glUniform3f(sp.lightDirection, light.x, light.y, light.z);
@@ -165,12 +206,16 @@ struct GlRenderer::Impl {
     glUniform3f(sp.worldUp, up.x, up.y, up.z);
   }
 
-  void DrawScene(const SceneDrawList& list, RenderStats& stats) {
+  void DrawScene(const SceneDrawList& list, const gl::OffscreenTarget* target, RenderStats& stats) {
     if (!list.hasCamera || list.instances.empty()) return;
     Upload(GL_ARRAY_BUFFER, instances, instanceCapacity, list.instances.data(),
            static_cast<GLsizeiptr>(list.instances.size() * sizeof(InstanceData)));
+    const bool normals = target && target->normals();
+    programs = normals ? &withNormals : &plain;
     SetSphereUniforms(list);
-    glUseProgram(scene.id());
+    const auto& su = programs->su;
+    glUseProgram(programs->scene.id());
+    if (normals) glUniformMatrix4fv(su.view, 1, GL_FALSE, list.view.m);
     const Mat4 viewProjection = list.projection * list.view;
     glUniformMatrix4fv(su.viewProjection, 1, GL_FALSE, viewProjection.m);
     glUniform3f(su.lightDirection, list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
@@ -191,6 +236,8 @@ struct GlRenderer::Impl {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
+      // Glows and trails change the colour, not the surface the edge lines follow.
+      if (normals) target->Bind(false);
       DrawBatches(list.transparent, stats);
       glDepthMask(GL_TRUE);
     }
@@ -214,6 +261,76 @@ struct GlRenderer::Impl {
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RED, GL_UNSIGNED_BYTE, image.pixels.data());
     }
     atlasVersion = image.version;
+  }
+
+  // Where this frame's scene goes: the camera's own picture, the renderer's picture for the edge
+  // filter (asked for smooth edges on a window without multisampling), or (nullptr) the screen.
+  const gl::OffscreenTarget* SceneTarget(const FrameDrawList& frame) {
+    const bool smoothEdges = frame.antiAliasing > 0;
+    SetMultisample(smoothEdges);
+    const SceneDrawList& scene = frame.scene;
+    if (scene.target) {
+      const RenderTarget& t = *scene.target;
+      const gl::OffscreenLayout layout{t.width(), t.height(), t.depthBits() > 0 ? t.depthBits() : 16,
+                                       t.filter() == TextureFilter::Bilinear, scene.depthNormals};
+      coverage = false;
+      if (cameraTarget.Ensure(layout, t.id())) return &cameraTarget;
+    } else {
+      cameraTarget.Release();
+    }
+    coverage = multisampled && smoothEdges;
+    if (!smoothEdges || multisampled || !scene.hasCamera) {
+      smoothing.Release();
+      return nullptr;
+    }
+    if (smoothing.Ensure({frame.width, frame.height, 24, true, false}, 1)) return &smoothing;
+    return nullptr;
+  }
+
+  void SetMultisample(bool on) {
+#ifndef MARBELON_GLES_ONLY
+    if (!multisampled || on == multisampleOn) return;
+    if (on) {
+      glEnable(GL_MULTISAMPLE);
+    } else {
+      glDisable(GL_MULTISAMPLE);
+    }
+    multisampleOn = on;
+#else
+    (void)on;  // a GLES window keeps the samples it was made with
+#endif
+  }
+
+  void DrawPost(const FrameDrawList& frame, const gl::OffscreenTarget& target, RenderStats& stats) {
+    const SceneDrawList& scene = frame.scene;
+    const bool edges = target.normals() != 0 && target.depth() != 0;
+    glUseProgram(post.id());
+    auto bind = [](GLenum unit, GLuint texture, GLint uniform, int index) {
+      glActiveTexture(unit);
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glUniform1i(uniform, index);
+    };
+    bind(GL_TEXTURE0, target.colour(), pu.colour, 0);
+    bind(GL_TEXTURE1, edges ? target.normals() : target.colour(), pu.normals, 1);
+    bind(GL_TEXTURE2, edges ? target.depth() : 0, pu.depth, 2);
+    glUniform2f(pu.texel, 1.0f / static_cast<float>(target.layout().width), 1.0f / static_cast<float>(target.layout().height));
+    glUniform1f(pu.smooth, frame.antiAliasing > 0 ? 1.0f : 0.0f);
+    glUniform1f(pu.edges, edges ? 1.0f : 0.0f);
+    glUniform3f(pu.clip, scene.nearClip, scene.farClip, scene.orthographic ? 1.0f : 0.0f);
+    const Color ink = RenderSettings::edgeLineColor;
+    glUniform4f(pu.edgeColor, ink.r, ink.g, ink.b, ink.a);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(postArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    ++stats.drawCalls;
   }
 
   void DrawUi(const UiDrawList& list, int width, int height, RenderStats& stats) {
@@ -266,12 +383,23 @@ void GlRenderer::RenderFrame(World& world) {
 
 void GlRenderer::Submit(const FrameDrawList& frame) {
   stats_ = {};
-  glViewport(0, 0, frame.width, frame.height);
+  const gl::OffscreenTarget* target = impl_->SceneTarget(frame);
+  if (target) {
+    target->Bind(true);
+    glViewport(0, 0, target->layout().width, target->layout().height);
+  } else {
+    glViewport(0, 0, frame.width, frame.height);
+  }
   const Color c = frame.scene.clearColor;
   glClearColor(c.r, c.g, c.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  impl_->DrawScene(frame.scene, stats_);
+  impl_->DrawScene(frame.scene, target, stats_);
+  if (target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame.width, frame.height);
+    impl_->DrawPost(frame, *target, stats_);
+  }
   impl_->DrawUi(frame.ui, frame.width, frame.height, stats_);
 }
 

@@ -19,6 +19,7 @@ struct Vector4 {
 };
 
 struct Material {
+  std::string name;  // for scene code that picks materials by name
   const Texture* mainTexture = nullptr;
   Color color = Color::White();
   // Lit by the scene's light and ambient unless unlit (flat colour, for glows and markers).
@@ -30,18 +31,18 @@ struct Material {
   bool transparent = false;
 
   // Named values for custom shaders ("_Plane" for a clipping plane); unknown names read as zero.
-  void SetVector(std::string_view name, Vector4 value) {
+  void SetVector(std::string_view property, Vector4 value) {
     for (auto& [key, v] : vectors) {
-      if (key == name) {
+      if (key == property) {
         v = value;
         return;
       }
     }
-    vectors.emplace_back(std::string(name), value);
+    vectors.emplace_back(std::string(property), value);
   }
-  Vector4 GetVector(std::string_view name) const {
+  Vector4 GetVector(std::string_view property) const {
     for (const auto& [key, v] : vectors) {
-      if (key == name) return v;
+      if (key == property) return v;
     }
     return {};
   }

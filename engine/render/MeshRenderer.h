@@ -14,6 +14,7 @@
 #include "engine/render/RenderRegistry.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +24,10 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
 
   const Mesh* mesh = nullptr;  // must outlive the renderer; primitives always do
   std::shared_ptr<Material> material;
+  // Further materials: each draws the mesh once more over the first, in the material's own
+  // colour (a coat, a sheen); the renderer's own colours belong to the first only. Renderers
+  // sharing one of these still draw it in one call per mesh.
+  std::vector<std::shared_ptr<Material>> moreMaterials;
   Vec3 meshOffset{};
   Quat meshRotation{};
   Vec3 meshScale{1, 1, 1};

@@ -17,6 +17,11 @@ struct RenderSettings {
   // Set while a window draws. Headless runs leave it off, and scenes then skip what only shows
   // on screen and would cost work every frame for every ball (trails, tints).
   static inline bool drawing = false;
+  // Samples per pixel the player asked for (the settings' switch); 0 leaves edges hard. Where the
+  // window has no multisampling (software drivers), any value above 0 runs the post edge filter.
+  static inline int antiAliasing = 8;
+  // The ink of the edge lines a depth-normals camera draws; alpha is how dark they go.
+  static inline Color edgeLineColor{0.10f, 0.08f, 0.14f, 0.6f};
 };
 
 }  // namespace engine

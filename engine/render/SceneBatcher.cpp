@@ -117,11 +117,18 @@ void SceneBatcher::Build(World& world, SceneDrawList& list) {
   list.transparent.clear();
   Camera* camera = Camera::main();
   list.hasCamera = camera != nullptr;
+  list.target = nullptr;
+  list.depthNormals = false;
   if (!camera) return;
   list.view = camera->worldToCameraMatrix();
   list.projection = camera->projectionMatrix();
   list.cameraPosition = camera->transform().position();
   list.clearColor = camera->backgroundColor;
+  list.target = camera->targetTexture.get();
+  list.depthNormals = list.target && camera->depthTextureMode == DepthTextureMode::DepthNormals;
+  list.nearClip = camera->nearClipPlane;
+  list.farClip = camera->farClipPlane;
+  list.orthographic = camera->orthographic;
 
   const RenderRegistry* registry = world.FindModule<RenderRegistry>();
   const Light* light = registry && !registry->lights.empty() ? registry->lights.front() : nullptr;
@@ -150,9 +157,16 @@ void SceneBatcher::Build(World& world, SceneDrawList& list) {
     std::memcpy(item.model, model.m, sizeof item.model);
     SetColor(item.color, renderer->color());
     SetColor(item.reflect, renderer->reflectColor());
-    if (renderer->material->transparent) {
-      const Vec3 at{model.m[12], model.m[13], model.m[14]};
-      bucket.depthSum += Vec3::Dot(at - list.cameraPosition, cameraForward);
+    const Vec3 at{model.m[12], model.m[13], model.m[14]};
+    if (renderer->material->transparent) bucket.depthSum += Vec3::Dot(at - list.cameraPosition, cameraForward);
+    for (const auto& more : renderer->moreMaterials) {
+      if (!more) continue;
+      Bucket& coat = BucketFor(renderer->mesh, more.get());
+      InstanceData& layer = coat.items.emplace_back();
+      std::memcpy(layer.model, model.m, sizeof layer.model);
+      SetColor(layer.color, more->color);
+      SetColor(layer.reflect, {1, 1, 1, 0});
+      if (more->transparent) coat.depthSum += Vec3::Dot(at - list.cameraPosition, cameraForward);
     }
   }
   AddParticles(*registry, camera->transform().rotation(), cameraForward, list.cameraPosition);

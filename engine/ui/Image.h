@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Rect.h"
 
 #include <algorithm>
 
@@ -22,6 +23,9 @@ class Image : public Behaviour<Image> {
   bool raycastTarget = true;
   FillMethod fillMethod = FillMethod::Horizontal;
   bool fillFromEnd = false;  // from the right (horizontal) or the top (vertical)
+  // The part of its picture the image shows, in picture units; a repeating picture (a sprite of
+  // shape "stripes": one stripe per unit) shows width x height repeats and scrolls as x moves.
+  Rect uvRect{0, 0, 1, 1};
 
   float fillAmount() const { return fill_; }
   void SetFillAmount(float fill) { fill_ = std::clamp(fill, 0.0f, 1.0f); }

@@ -138,6 +138,11 @@ void ImageFields(GameObject& object, const nlohmann::json& data, int step) {
   if (fill == "vertical") image->fillMethod = Image::FillMethod::Vertical;
   image->fillFromEnd = data.value("fillFromEnd", image->fillFromEnd);
   image->raycastTarget = data.value("raycast", image->raycastTarget);
+  if (const auto uv = data.find("uvRect"); uv != data.end() && uv->is_array() && uv->size() == 4) {
+    float v[4];
+    for (std::size_t i = 0; i < 4; ++i) v[i] = (*uv)[i].is_number() ? (*uv)[i].get<float>() : 0.0f;
+    image->uvRect = {v[0], v[1], v[2], v[3]};
+  }
 }
 
 void TextFields(GameObject& object, const nlohmann::json& data) {

@@ -14,7 +14,8 @@
 //     "step": [256, 0],                  added to offset for each n after the first
 //     "anchorStep": [0.25, 0],           added to both anchors for each n after the first
 //     "image": { "sprite": "panel_top", "sprites": [...one per n...], "color": "#RRGGBB",
-//                "fill": "horizontal" | "vertical", "fillFromEnd": false, "raycast": true },
+//                "fill": "horizontal" | "vertical", "fillFromEnd": false, "raycast": true,
+//                "uvRect": [0, 0, 14, 1] },      the part of a repeating picture shown (stripes)
 //     "text":  { "text": "x2", "fontSize": 48, "color": "#FFFFFF", "bold": true,
 //                "align": "left" | "center" | "right" | "top-left" | ... , "wrap": false,
 //                "shrink": true } }

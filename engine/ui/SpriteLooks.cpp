@@ -34,6 +34,7 @@ UiShape ShapeNamed(const std::string& name, UiShape fallback) {
   if (name == "diamond" || name == "gem") return UiShape::Diamond;
   if (name == "triangle") return UiShape::Triangle;
   if (name == "triangle_down") return UiShape::TriangleDown;
+  if (name == "stripes") return UiShape::Stripes;
   return fallback;
 }
 

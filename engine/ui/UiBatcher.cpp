@@ -63,8 +63,20 @@ void Quad(UiDrawList& list, Rect clip, Rect drawn, Rect shape, UiShape kind, flo
   }
 }
 
-void Shape(UiDrawList& list, Rect clip, const SpriteLook& look, Rect drawn, Rect shape, Color tint, float pixelsPerUnit) {
-  Quad(list, clip, drawn, shape, look.shape, look.radius * pixelsPerUnit, Multiply(look.color, tint));
+// Pattern coordinates over the whole shape (top-left origin, like the atlas), cut with the fill.
+Uv PatternUv(Rect uvRect, Rect drawn, Rect shape) {
+  const float x0 = uvRect.x + uvRect.width * (drawn.x - shape.x) / shape.width;
+  const float x1 = uvRect.x + uvRect.width * (drawn.xMax() - shape.x) / shape.width;
+  const float y0 = uvRect.y + uvRect.height * (shape.yMax() - drawn.yMax()) / shape.height;
+  const float y1 = uvRect.y + uvRect.height * (shape.yMax() - drawn.y) / shape.height;
+  return {x0, y0, x1, y1};
+}
+
+void Shape(UiDrawList& list, Rect clip, const SpriteLook& look, Rect drawn, Rect shape, Color tint, float pixelsPerUnit,
+           Rect uvRect = {0, 0, 1, 1}) {
+  const bool patterned = look.shape == UiShape::Stripes || (look.hasInner && look.innerShape == UiShape::Stripes);
+  const Uv uv = patterned && shape.width > 0 && shape.height > 0 ? PatternUv(uvRect, drawn, shape) : Uv{};
+  Quad(list, clip, drawn, shape, look.shape, look.radius * pixelsPerUnit, Multiply(look.color, tint), uv);
   if (!look.hasInner) return;
   const float s = look.innerScale;
   const Rect inner{shape.x + shape.width * (1 - s) / 2, shape.y + shape.height * (1 - s) / 2, shape.width * s,
@@ -73,7 +85,8 @@ void Shape(UiDrawList& list, Rect clip, const SpriteLook& look, Rect drawn, Rect
   const Rect cut{std::max(inner.x, drawn.x), std::max(inner.y, drawn.y),
                  std::min(inner.xMax(), drawn.xMax()) - std::max(inner.x, drawn.x),
                  std::min(inner.yMax(), drawn.yMax()) - std::max(inner.y, drawn.y)};
-  Quad(list, clip, cut, inner, look.innerShape, look.radius * s * pixelsPerUnit, Multiply(look.innerColor, tint));
+  const Uv innerUv = patterned && cut.width > 0 && cut.height > 0 ? PatternUv(uvRect, cut, inner) : Uv{};
+  Quad(list, clip, cut, inner, look.innerShape, look.radius * s * pixelsPerUnit, Multiply(look.innerColor, tint), innerUv);
 }
 Rect Grown(Rect r, float by, Vec2 shift = {}) { return {r.x - by + shift.x, r.y - by + shift.y, r.width + 2 * by, r.height + 2 * by}; }
 
@@ -143,7 +156,8 @@ void UiBatcher::AddImage(const Image& image, const UiNode& node, float pixelsPer
       if (image.fillFromEnd) drawn.y = shape.yMax() - drawn.height;
     }
   }
-  Shape(list, clip, SpriteLooks::Of(image.sprite), drawn, shape, image.color, pixelsPerUnit * std::min(node.scale.x, node.scale.y));
+  Shape(list, clip, SpriteLooks::Of(image.sprite), drawn, shape, image.color, pixelsPerUnit * std::min(node.scale.x, node.scale.y),
+        image.uvRect);
 }
 
 void UiBatcher::AddText(const Text& text, const UiNode& node, float pixelsPerUnit, Rect clip, UiDrawList& list) {

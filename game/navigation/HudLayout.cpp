@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutFile.h"
 #include "game/economy/SetCurrencySpriteByID.h"
+#include "game/scene_helpers/RawImageTiler.h"
 #include "game/ui/Caption.h"
 #include "game/ui/Captions.h"
 #include "game/ui/LangText.h"
@@ -48,8 +49,18 @@ void CurrencySprites(engine::GameObject& object, const nlohmann::json& entry) {
   for (const auto& name : *it) picker->sprites.push_back(engine::Sprites::Get(name.is_string() ? name.get<std::string>() : ""));
 }
 
+// "tileDir": [x, y]: the image's picture scrolls (RawImageTiler), picture units per second.
+void Scrolling(engine::GameObject& object, const nlohmann::json& entry) {
+  const auto it = entry.find("tileDir");
+  if (it == entry.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) return;
+  auto* tiler = object.GetComponent<RawImageTiler>();
+  if (!tiler) tiler = &object.AddComponent<RawImageTiler>();
+  tiler->tileDir = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
 void Extras(engine::GameObject& object, const nlohmann::json& entry, int) {
   BothLanguages(object, entry);
+  Scrolling(object, entry);
   CurrencySprites(object, entry);
   Translation(object, entry);
 }

@@ -16,10 +16,13 @@
 #include "game/navigation/BallTint.h"
 #include "game/navigation/LevelTapRouter.h"
 #include "game/navigation/MachineBuilder.h"
+#include "game/scene_helpers/AddMaterialToChildren.h"
+#include "game/scene_helpers/EdgeRT.h"
 
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,23 +48,37 @@ struct Materials {
   std::shared_ptr<engine::Material> metal = std::make_shared<engine::Material>();
   std::shared_ptr<engine::Material> glass = std::make_shared<engine::Material>();
   std::shared_ptr<engine::Material> ball = std::make_shared<engine::Material>();
+  // Gold balls draw apart from the plain ones: polished, with a warm shine all round.
+  std::shared_ptr<engine::Material> gold = std::make_shared<engine::Material>();
   std::shared_ptr<engine::Material> glow = std::make_shared<engine::Material>();
   // Every ball's wake shares this one, so all trails draw in one call.
   std::shared_ptr<engine::Material> trail = std::make_shared<engine::Material>();
 
   Materials() {
+    solid->name = "Board";
+    metal->name = "Metal";
+    glass->name = "Glass";
+    ball->name = "Ball";
+    gold->name = "Gold";
+    // Glows are the machine's lights: a coat over the machine leaves them bare.
+    glow->name = "Light";
+    trail->name = "Trail";
+    gold->specular = 1.0f;
     glow->unlit = true;
     solid->specular = 0.15f;
     metal->specular = 0.7f;
     glass->transparent = true;
     glass->specular = 0.4f;
-    ball->specular = 0.8f;
+    ball->specular = 0.6f;
     trail->unlit = true;
     trail->transparent = true;
   }
 };
 
 constexpr Color kStarBadge{0.36f, 0.78f, 0.96f, 1};
+// A plain ball is pearl: a faint cool sheen at its rim. A gold ball shines warm all over.
+constexpr Color kPearlSheen{0.72f, 0.84f, 1.0f, 0.35f};
+constexpr Color kGoldShine{1.0f, 0.93f, 0.55f, 0.85f};
 constexpr Color kCoinBadge{1.0f, 0.8f, 0.25f, 1};
 
 Color ColorOf(const nlohmann::json& data, const char* field, Color fallback) {
@@ -122,6 +139,31 @@ void Backdrop(engine::Scene& scene, engine::Transform& part, const Materials& m)
        {MachineBuilder::kHalfWidth * 2 + 0.2f, MachineBuilder::kBandHeight, depth}, kBackPanel);
 }
 
+// The level file the session plays: what it asks of the level's looks.
+std::optional<nlohmann::json> SessionLevelFile() {
+  const CrossSceneData& session = CrossSceneData::Current();
+  return engine::content::LoadJson("levels/island" + std::to_string(session.world) + "/level" +
+                                   std::to_string(session.lvl) + ".json");
+}
+
+bool Flag(const std::optional<nlohmann::json>& data, const char* field) {
+  return data && data->is_object() && data->contains(field) && (*data)[field].is_boolean() && (*data)[field].get<bool>();
+}
+
+// "coat": { "color": "#RRGGBBAA", "specular": 1 }: one more see-through material over the
+// whole machine of that level (a frost, a glaze).
+void Coat(engine::GameObject& parts, const nlohmann::json& data) {
+  if (!data.is_object() || !data.contains("coat") || !data["coat"].is_object()) return;
+  const nlohmann::json& coat = data["coat"];
+  auto material = std::make_shared<engine::Material>();
+  material->name = "Coat";
+  material->transparent = true;
+  material->color = ColorOf(coat, "color", {1, 1, 1, 0.2f});
+  const auto specular = coat.find("specular");
+  material->specular = specular != coat.end() && specular->is_number() ? specular->get<float>() : 1.0f;
+  parts.AddComponent<AddMaterialToChildren>().material = std::move(material);
+}
+
 void Machine(engine::Scene& scene, const Materials& m) {
   std::vector<Level*> levels;
   for (engine::Transform* root : scene.roots()) root->gameObject().GetComponentsInChildren(levels, true);
@@ -145,6 +187,7 @@ void Machine(engine::Scene& scene, const Materials& m) {
       Subtree(*children[i], m, board);
       Backdrop(scene, *children[i], m);
     }
+    if (data) Coat(level->partsTransform->gameObject(), *data);
   }
 }
 
@@ -156,8 +199,11 @@ void Balls(engine::Scene& scene, const Materials& m) {
     const auto* shape = templ->GetComponent<engine::SphereCollider>();
     const float d = shape ? shape->radius() * 2 : 0.36f;
     const auto* ball = templ->GetComponent<Ball>();
-    Look(*templ, m.ball, engine::PrimitiveType::Sphere, {d, d, d}, ball ? ball->color : Color::White());
-    if (const auto* bonus = templ->GetComponent<BallBonus>()) {
+    const auto* bonus = templ->GetComponent<BallBonus>();
+    Look(*templ, bonus ? m.gold : m.ball, engine::PrimitiveType::Sphere, {d, d, d},
+         bonus ? bonus->goldColor : (ball ? ball->color : Color::White()));
+    templ->GetComponent<engine::MeshRenderer>()->SetReflectColor(bonus ? kGoldShine : kPearlSheen);
+    if (bonus) {
       // A star ball wears a star-blue badge, a coin ball a coin-gold one.
       const float badge = d * 0.6f;
       if (bonus->starIco) Look(*bonus->starIco, m.glow, engine::PrimitiveType::Cylinder, {badge, 0.02f, badge}, kStarBadge);
@@ -187,6 +233,8 @@ void CameraAndLight(engine::Scene& scene) {
   camera.backgroundColor = kBackground;
   // Taps on the scene are rays through this camera; the object that owns the camera hears them.
   cameraObject.AddComponent<LevelTapRouter>();
+  // "edgeLines": the level's machine is drawn with dark outlines.
+  if (Flag(SessionLevelFile(), "edgeLines")) cameraObject.AddComponent<EdgeRT>();
 
   auto& lightObject = scene.CreateObject("Light");
   // From the upper left, in front of the machine: boards show their tops and left ends lit.

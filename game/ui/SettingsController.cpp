@@ -1,6 +1,7 @@
 #include "game/ui/SettingsController.h"
 
 #include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/economy/MoneyController.h"
@@ -59,6 +60,9 @@ void SettingsController::OnCloned(const engine::CloneMap& map) {
   map.Remap(engSelector);
   map.Remap(chineseImg);
   map.Remap(chineseSelector);
+  map.Remap(aaToggle);
+  map.Remap(aaOnImg);
+  map.Remap(aaOffImg);
   map.Remap(homeBar);
   map.Remap(homeBarAnims);
   map.Remap(gdprButton);
@@ -71,6 +75,15 @@ void SettingsController::Start() {
   ShowVibro();
   SetGDPRButton();
   adID = AdIdentifier::Get();
+  if (aaToggle) aaToggle->SetIsOn(engine::RenderSettings::antiAliasing > 0, false);
+  SetAA();
+}
+
+void SettingsController::SetAA() {
+  const bool on = !aaToggle || aaToggle->isOn();
+  engine::RenderSettings::antiAliasing = on ? 8 : 0;
+  Show(aaOnImg, on);
+  Show(aaOffImg, !on);
 }
 
 void SettingsController::ShowLanguage() {

@@ -1,11 +1,12 @@
 #pragma once
 // SettingsController: the settings panel of the level scene: vibration on or off, English or
-// Chinese, a support e-mail with the device's details, the consent screen once more (for a
+// Chinese, smooth edges on or off, a support e-mail with the device's details, the consent screen once more (for a
 // player whose country asks for consent or could not be found), and the way home to the map
 // (asked once more on a confirmation bar).
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Toggle.h"
 
 #include <string>
 
@@ -22,6 +23,11 @@ class SettingsController : public engine::Behaviour<SettingsController> {
   engine::GameObject* engSelector = nullptr;
   engine::GameObject* chineseImg = nullptr;
   engine::GameObject* chineseSelector = nullptr;
+  // Smooth edges: not kept in the save. The switch starts from what the running game draws
+  // with, so a choice lasts until the game is closed, level switches included.
+  engine::Toggle* aaToggle = nullptr;
+  engine::GameObject* aaOnImg = nullptr;
+  engine::GameObject* aaOffImg = nullptr;
   engine::GameObject* homeBar = nullptr;
   engine::Animator* homeBarAnims = nullptr;
   engine::GameObject* gdprButton = nullptr;
@@ -42,6 +48,8 @@ class SettingsController : public engine::Behaviour<SettingsController> {
   void DisableMenu();
   void SwitchVibro();
   void ChangeLanguage(int index);  // 0 English, 1 Chinese
+  // 8 samples per pixel while the switch is on, none while off (see engine::RenderSettings).
+  void SetAA();
   void SendEmail();
   void SetGDPRButton();
   void EnableGDPRCanvas();

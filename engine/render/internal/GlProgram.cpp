@@ -5,10 +5,10 @@
 
 namespace engine::gl {
 namespace {
-GLuint Compile(GLenum stage, const char* source, std::string& error) {
+GLuint Compile(GLenum stage, const char* defines, const char* source, std::string& error) {
   const GLuint shader = glCreateShader(stage);
-  const char* parts[2] = {VersionHeader(), source};
-  glShaderSource(shader, 2, parts, nullptr);
+  const char* parts[3] = {VersionHeader(), defines, source};
+  glShaderSource(shader, 3, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -32,10 +32,10 @@ Program::~Program() {
   if (id_) glDeleteProgram(id_);
 }
 
-bool Program::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+bool Program::Build(const char* vertexSource, const char* fragmentSource, std::string& error, const char* defines) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertexSource, error);
   if (!vs) return false;
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, defines, fragmentSource, error);
   if (!fs) {
     glDeleteShader(vs);
     return false;

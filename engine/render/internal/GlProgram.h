@@ -17,7 +17,8 @@ class Program {
   ~Program();
 
   // Compiles and links; false with the driver's log in `error`.
-  bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+  // `defines` goes right after the version line of both stages ("#define DEPTH_NORMALS 1\n").
+  bool Build(const char* vertexSource, const char* fragmentSource, std::string& error, const char* defines = "");
   GLuint id() const { return id_; }
   GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 

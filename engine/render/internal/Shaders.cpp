@@ -46,6 +46,10 @@ uniform float uUnlit;
 // The material's "_Plane" (normal, distance): what lies behind it is cut away; all zero cuts nothing.
 uniform vec4 uPlane;
 layout(location = 0) out vec4 oColor;
+#ifdef DEPTH_NORMALS
+uniform mat4 uView;
+layout(location = 1) out vec4 oNormal;
+#endif
 void main() {
   if (dot(uPlane.xyz, vWorld) + uPlane.w < 0.0) discard;
   vec3 n = normalize(vNormal);
@@ -60,6 +64,9 @@ void main() {
   float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * vReflect.a;
   vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + shine * highlight + vReflect.rgb * rim;
   oColor = vec4(mix(lit, vColor.rgb + vReflect.rgb * rim, uUnlit), vColor.a);
+#ifdef DEPTH_NORMALS
+  oNormal = vec4(normalize(mat3(uView) * n) * 0.5 + 0.5, 1.0);
+#endif
 }
 )";
 
@@ -120,6 +127,9 @@ uniform vec3 uAmbient;
 uniform vec3 uWorldUp;
 uniform float uSpecular;
 layout(location = 0) out vec4 oColor;
+#ifdef DEPTH_NORMALS
+layout(location = 1) out vec4 oNormal;
+#endif
 void main() {
   vec3 origin = uOrthographic > 0.5 ? vec3(vViewPosition.xy, 0.0) : vec3(0.0);
   vec3 ray = uOrthographic > 0.5 ? vec3(0.0, 0.0, 1.0) : normalize(vViewPosition);
@@ -145,6 +155,9 @@ void main() {
   float rim = pow(1.0 - max(dot(n, -ray), 0.0), 3.0) * vReflect.a;
   vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + shine * highlight + vReflect.rgb * rim;
   oColor = vec4(lit, uCoverage > 0.5 ? clamp(inside, 0.0, 1.0) : 1.0);
+#ifdef DEPTH_NORMALS
+  oNormal = vec4(n * 0.5 + 0.5, 1.0);
+#endif
 }
 )";
 
@@ -240,6 +253,13 @@ void main() {
     float r = min(vHalfSize.x, vHalfSize.y);
     // The star's middle sits a little below its points' centre; lift it to look centred.
     coverage = clamp(0.5 - Star(vLocal + vec2(0.0, 0.08 * r), r * 1.02, 0.42), 0.0, 1.0);
+  } else if (vShape > 7.5) {
+    // Slanted stripes, one per unit of the pattern coordinates, half of each period drawn; they
+    // scroll as the image's picture rectangle moves.
+    float box = clamp(0.5 - RoundedBox(vLocal, vHalfSize, vRadius), 0.0, 1.0);
+    float phase = vUv.x - vUv.y * (vHalfSize.y / max(vHalfSize.x, 1.0)) * 2.0;
+    float edge = max(fwidth(phase), 1e-4);
+    coverage = box * clamp((abs(fract(phase) - 0.5) - 0.25) / edge + 0.5, 0.0, 1.0);
   } else if (vShape > 5.5) {
     // Pointing up like an arrow's head (6) or down like a funnel (7).
     float y = vShape > 6.5 ? -vLocal.y : vLocal.y;
@@ -254,6 +274,123 @@ void main() {
   }
   if (coverage <= 0.0) discard;
   oColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+// The post pass: one triangle over the whole screen (made from the vertex number, no buffers)
+// reading the scene's picture.
+const char* const kPostVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The edge filter follows the usual fast approximate scheme: where the brightness around a pixel
+// says an edge crosses it, find the edge's direction, walk along it to both ends of its stair
+// step, and shift the pixel's sample across the edge by how near it is to an end. Edge
+// lines: where the surface direction or the distance jumps between diagonal neighbours, the
+// picture darkens, so the machine's parts read as drawn with ink.
+const char* const kPostFragment = R"(
+in vec2 vUv;
+uniform sampler2D uColor;
+uniform sampler2D uNormals;
+uniform sampler2D uDepth;
+uniform vec2 uTexel;
+uniform float uSmooth;
+uniform float uEdges;
+uniform vec3 uClip;  // near, far, 1 for orthographic
+uniform vec4 uEdgeColor;
+layout(location = 0) out vec4 oColor;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+vec3 Colour(vec2 uv) { return texture(uColor, uv).rgb; }
+float LumaAt(vec2 uv) { return Luma(texture(uColor, uv).rgb); }
+
+vec3 Smoothed(vec2 uv) {
+  vec2 t = uTexel;
+  vec3 m = Colour(uv);
+  float lM = Luma(m);
+  float lN = LumaAt(uv + vec2(0.0, t.y)), lS = LumaAt(uv - vec2(0.0, t.y));
+  float lE = LumaAt(uv + vec2(t.x, 0.0)), lW = LumaAt(uv - vec2(t.x, 0.0));
+  float lMin = min(lM, min(min(lN, lS), min(lE, lW)));
+  float lMax = max(lM, max(max(lN, lS), max(lE, lW)));
+  float range = lMax - lMin;
+  if (range < max(0.0312, lMax * 0.125)) return m;
+  float lNW = LumaAt(uv + vec2(-t.x, t.y)), lNE = LumaAt(uv + t);
+  float lSW = LumaAt(uv - t), lSE = LumaAt(uv + vec2(t.x, -t.y));
+  float lNS = lN + lS, lWE = lW + lE;
+  float edgeH = abs(lNW + lSW - 2.0 * lW) + 2.0 * abs(lNS - 2.0 * lM) + abs(lNE + lSE - 2.0 * lE);
+  float edgeV = abs(lNW + lNE - 2.0 * lN) + 2.0 * abs(lWE - 2.0 * lM) + abs(lSW + lSE - 2.0 * lS);
+  bool horizontal = edgeH >= edgeV;
+  // Which side of the pixel the edge lies on, and the brightness halfway across it.
+  float l1 = horizontal ? lS : lW, l2 = horizontal ? lN : lE;
+  float g1 = l1 - lM, g2 = l2 - lM;
+  bool towards1 = abs(g1) >= abs(g2);
+  float threshold = 0.25 * max(abs(g1), abs(g2));
+  float stepLength = horizontal ? t.y : t.x;
+  float lEdge = 0.5 * ((towards1 ? l1 : l2) + lM);
+  if (towards1) stepLength = -stepLength;
+  vec2 start = uv + (horizontal ? vec2(0.0, stepLength * 0.5) : vec2(stepLength * 0.5, 0.0));
+  vec2 along = horizontal ? vec2(t.x, 0.0) : vec2(0.0, t.y);
+  // Walk both ways along the edge until its brightness changes: the ends of this stair step.
+  vec2 uv1 = start - along, uv2 = start + along;
+  float e1 = LumaAt(uv1) - lEdge, e2 = LumaAt(uv2) - lEdge;
+  bool done1 = abs(e1) >= threshold, done2 = abs(e2) >= threshold;
+  for (int i = 0; i < 10 && !(done1 && done2); ++i) {
+    float stride = i < 2 ? 1.0 : (i < 5 ? 1.5 : (i < 8 ? 2.0 : 4.0));
+    if (!done1) {
+      uv1 -= along * stride;
+      e1 = LumaAt(uv1) - lEdge;
+      done1 = abs(e1) >= threshold;
+    }
+    if (!done2) {
+      uv2 += along * stride;
+      e2 = LumaAt(uv2) - lEdge;
+      done2 = abs(e2) >= threshold;
+    }
+  }
+  float d1 = horizontal ? uv.x - uv1.x : uv.y - uv1.y;
+  float d2 = horizontal ? uv2.x - uv.x : uv2.y - uv.y;
+  bool nearer1 = d1 < d2;
+  float offset = 0.5 - min(d1, d2) / (d1 + d2);
+  // Only the end whose brightness turns the way the middle does is this pixel's edge.
+  bool fits = ((nearer1 ? e1 : e2) < 0.0) != (lM < lEdge);
+  offset = fits ? offset : 0.0;
+  // Thin features a pixel wide also blend, by how far the middle stands from its neighbours.
+  float average = (2.0 * (lNS + lWE) + lNW + lNE + lSW + lSE) / 12.0;
+  float sub = clamp(abs(average - lM) / range, 0.0, 1.0);
+  sub = (-2.0 * sub + 3.0) * sub * sub;
+  offset = max(offset, sub * sub * 0.75);
+  return Colour(uv + (horizontal ? vec2(0.0, offset * stepLength) : vec2(offset * stepLength, 0.0)));
+}
+
+float Distance(vec2 uv) {
+  float z = texture(uDepth, uv).r;
+  if (uClip.z > 0.5) return mix(uClip.x, uClip.y, z);
+  float ndc = z * 2.0 - 1.0;
+  return 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - ndc * (uClip.y - uClip.x));
+}
+
+float EdgeLine(vec2 uv) {
+  // Depth and directions are read texel by texel: a cross of the pixel and its neighbours.
+  vec2 a = uv, b = uv + uTexel;
+  vec2 c = uv + vec2(uTexel.x, 0.0), d = uv + vec2(0.0, uTexel.y);
+  vec3 na = texture(uNormals, a).rgb, nb = texture(uNormals, b).rgb;
+  vec3 nc = texture(uNormals, c).rgb, nd = texture(uNormals, d).rgb;
+  float turn = length(na - nb) + length(nc - nd);
+  float da = Distance(a), db = Distance(b), dc = Distance(c), dd = Distance(d);
+  float jump = (abs(da - db) + abs(dc - dd)) / max(min(min(da, db), min(dc, dd)), 1e-3);
+  return max(smoothstep(0.35, 0.6, turn), smoothstep(0.04, 0.08, jump));
+}
+
+void main() {
+  vec3 colour = uSmooth > 0.5 ? Smoothed(vUv) : texture(uColor, vUv).rgb;
+  if (uEdges > 0.5) colour = mix(colour, uEdgeColor.rgb, EdgeLine(vUv) * uEdgeColor.a);
+  oColor = vec4(colour, 1.0);
 }
 )";
 

@@ -12,6 +12,11 @@ extern const char* const kSphereVertex;
 extern const char* const kSphereFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kPostVertex;
+extern const char* const kPostFragment;
+// Put before a scene or sphere shader, it also writes the surface direction (view space) into a
+// second colour output, for the edge lines of the post pass.
+inline constexpr const char* kDepthNormals = "#define DEPTH_NORMALS 1\n";
 
 // Vertex attribute locations, shared with the code that binds buffers.
 enum SceneAttribute { kPosition = 0, kNormal = 1, kModel0 = 2, kInstanceColor = 6, kInstanceReflect = 7 };

@@ -3,6 +3,7 @@
 #include "game/navigation/screens/SaveTransferBuilder.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "game/navigation/screens/ConsentScreenBuilder.h"
 #include "game/navigation/screens/ScreenKit.h"
 #include "game/services/GDPRController.h"
@@ -36,6 +37,12 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, SettingsController&
   vibro.AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.SwitchVibro(); });
   settings.vibroImg = &Child(scene, vibro, "On");
   settings.dVibroImg = &Child(scene, vibro, "Off");
+  auto& smooth = Child(scene, panel, "SmoothEdges");
+  settings.aaToggle = &smooth.AddComponent<engine::Toggle>();
+  settings.aaToggle->SetIsOn(true, false);
+  settings.aaToggle->onValueChanged.Subscribe([&settings](bool) { settings.SetAA(); });
+  settings.aaOnImg = &Child(scene, smooth, "On");
+  settings.aaOffImg = &Child(scene, smooth, "Off");
   auto language = [&](const char* name, int index, engine::GameObject*& image, engine::GameObject*& selector) {
     auto& button = Child(scene, panel, name);
     button.AddComponent<engine::Button>().onClick.Subscribe([&settings, index] { settings.ChangeLanguage(index); });

@@ -128,3 +128,39 @@ TEST_F(SceneBatcherTest, TheNullRendererBuildsFramesOnlyWhenAsked) {
 }
 
 }  // namespace
+
+TEST_F(SceneBatcherTest, AMaterialAddedToManyRenderersDrawsOncePerMeshInItsOwnColour) {
+  auto coat = std::make_shared<engine::Material>();
+  coat->transparent = true;
+  coat->color = {0.8f, 0.9f, 1, 0.2f};
+  for (int i = 0; i < 20; ++i) {
+    auto& renderer = Renderer(i % 2 ? PrimitiveType::Box : PrimitiveType::Cylinder, shared, {static_cast<float>(i), 0, 5});
+    renderer.SetColor({1, 0, 0, 1});
+    renderer.moreMaterials.push_back(coat);
+  }
+  const engine::SceneDrawList& list = Build();
+  EXPECT_EQ(list.opaque.size(), 2u);
+  ASSERT_EQ(list.transparent.size(), 2u);
+  for (const engine::DrawBatch& batch : list.transparent) {
+    EXPECT_EQ(batch.material, coat.get());
+    EXPECT_EQ(batch.instanceCount, 10u);
+    // The coat keeps its own colour; the renderer's red is for its first material.
+    EXPECT_FLOAT_EQ(list.instances[batch.firstInstance].color[0], 0.8f);
+    EXPECT_FLOAT_EQ(list.instances[batch.firstInstance].color[3], 0.2f);
+  }
+  EXPECT_EQ(engine::FrameBuilder::Count(frame).drawCalls, 4);
+}
+
+TEST_F(SceneBatcherTest, ACameraWithItsOwnPictureCostsOneCallMoreAndSaysWhetherItWantsEdges) {
+  Renderer(PrimitiveType::Box, shared, {0, 0, 5});
+  auto* camera = scene().FindObjectOfType<engine::Camera>();
+  EXPECT_EQ(Build().target, nullptr);
+  EXPECT_EQ(engine::FrameBuilder::Count(frame).drawCalls, 1);
+  camera->targetTexture = std::make_shared<engine::RenderTarget>(64, 32, 16);
+  camera->depthTextureMode = engine::DepthTextureMode::DepthNormals;
+  EXPECT_EQ(Build().target, camera->targetTexture.get());
+  EXPECT_TRUE(frame.scene.depthNormals);
+  EXPECT_EQ(engine::FrameBuilder::Count(frame).drawCalls, 2);
+  camera->targetTexture.reset();
+  EXPECT_FALSE(Build().depthNormals);
+}

@@ -89,13 +89,16 @@ TEST_F(LevelLooksTest, BallsAreOneBatchInTheirOwnColoursAndTheWholeFrameTakesFew
   }
   balls[3]->color = {0.2f, 0.9f, 0.3f, 1};
   Frames(1);
+  // Plain balls share one batch, gold ones (some of the 40 roll gold) their polished one.
   int sphereBatches = 0;
+  uint32_t spheres = 0;
   for (const engine::DrawBatch& batch : renderer.frame().scene.opaque) {
     if (batch.mesh != engine::Mesh::Primitive(engine::PrimitiveType::Sphere)) continue;
     ++sphereBatches;
-    EXPECT_GE(batch.instanceCount, 40u);
+    spheres += batch.instanceCount;
   }
-  EXPECT_EQ(sphereBatches, 1);
+  EXPECT_LE(sphereBatches, 2);
+  EXPECT_GE(spheres, 40u);
   const engine::Color shown = balls[3]->GetComponent<engine::MeshRenderer>()->color();
   EXPECT_FLOAT_EQ(shown.g, 0.9f) << "the renderer follows Ball::color";
   EXPECT_LE(renderer.lastFrame().drawCalls, 12);

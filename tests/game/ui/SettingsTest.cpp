@@ -1,5 +1,7 @@
-// The settings: vibration spacing and switch, the language, and the support mail.
+// The settings: vibration spacing and switch, the language, smooth edges, and the support mail.
 #include "engine/services/Haptics.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Toggle.h"
 #include "game/economy/StringFormats.h"
 #include "game/services/AdIdentifier.h"
 #include "game/ui/LangObjSwitch.h"
@@ -104,6 +106,36 @@ TEST_F(SettingsTest, TheSupportMailCarriesTheDetailsUrlEncoded) {
   EXPECT_THAT(mail, HasSubstr("adid%3A%20" + id + "%0A"));
   EXPECT_THAT(mail, ::testing::Not(HasSubstr(" ")));
   EXPECT_THAT(mail, ::testing::Not(HasSubstr("+")));
+}
+
+TEST_F(SettingsTest, TheSmoothEdgesSwitchSetsTheSamplesAndTheNextPanelStartsFromThem) {
+  auto make = [&] {
+    auto& object = scene().CreateObject("settings");
+    auto& settings = object.AddComponent<SettingsController>();
+    auto& toggle = scene().CreateObject("smooth", &object.transform()).AddComponent<engine::Toggle>();
+    toggle.SetIsOn(true, false);  // as the panel is built
+    toggle.onValueChanged.Subscribe([&settings](bool) { settings.SetAA(); });
+    settings.aaToggle = &toggle;
+    settings.aaOnImg = &scene().CreateObject("on", &object.transform());
+    settings.aaOffImg = &scene().CreateObject("off", &object.transform());
+    Frames(1);
+    return &settings;
+  };
+  engine::RenderSettings::antiAliasing = 8;
+  SettingsController* settings = make();
+  EXPECT_TRUE(settings->aaOnImg->activeSelf());
+  settings->aaToggle->SetIsOn(false);
+  EXPECT_EQ(engine::RenderSettings::antiAliasing, 0);
+  EXPECT_FALSE(settings->aaOnImg->activeSelf());
+  EXPECT_TRUE(settings->aaOffImg->activeSelf());
+  // The next level's panel, built switched on, shows what the game still draws with.
+  engine::Destroy(settings->gameObject());
+  Frames(1);
+  settings = make();
+  EXPECT_FALSE(settings->aaToggle->isOn());
+  EXPECT_EQ(engine::RenderSettings::antiAliasing, 0);
+  settings->aaToggle->SetIsOn(true);
+  EXPECT_EQ(engine::RenderSettings::antiAliasing, 8);
 }
 
 }  // namespace
