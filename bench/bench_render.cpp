@@ -7,7 +7,10 @@
 // set (under Xvfb with Mesa's software driver in CI) and waits for the GPU outside the timing, so
 // the figure is the CPU side only. The physics does not step while timing: the balls stand still.
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/store/KeyValueStore.h"
@@ -121,5 +124,46 @@ void BM_BuildAndSubmit(benchmark::State& state) {
   engine::Screen::Driver::Reset();
 }
 BENCHMARK(BM_BuildAndSubmit)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The whole frame on screen with 300 balls, waiting for the GPU inside the timing: what the
+// smooth-edges switch (arg 0: off, 8: on) and a camera's edge-line picture (arg 1) cost. Under
+// Xvfb the GPU is Mesa's software rasteriser on this core, so the figure is the full price of
+// the post pass there; a phone's GPU pays far less of it.
+void BM_FrameOnScreen(benchmark::State& state) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
+    state.SkipWithError("no DISPLAY: the GL half needs a window (run under Xvfb)");
+    return;
+  }
+  std::string error;
+  auto window = engine::Window::Open({.width = 360, .height = 640, .vsync = false, .hidden = true}, error);
+  std::unique_ptr<engine::GlRenderer> renderer;
+  if (window) renderer = engine::GlRenderer::Create(error);
+  if (!renderer) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  {
+    FullLevel level(300);
+    engine::RenderSettings::antiAliasing = static_cast<int>(state.range(0));
+    engine::Camera* camera = engine::Camera::main();
+    if (state.range(1) != 0 && camera) {
+      camera->targetTexture = std::make_shared<engine::RenderTarget>(camera->pixelWidth(), camera->pixelHeight(), 16);
+      camera->depthTextureMode = engine::DepthTextureMode::DepthNormals;
+    }
+    renderer->RenderFrame(*level.world);
+    window->Finish();
+    for (auto _ : state) {
+      renderer->RenderFrame(*level.world);
+      window->Finish();
+    }
+    state.counters["gl_draw_calls"] = renderer->lastFrame().drawCalls;
+    if (camera) camera->targetTexture.reset();
+    engine::RenderSettings::antiAliasing = 8;
+  }
+  renderer.reset();
+  engine::Screen::Driver::Reset();
+}
+BENCHMARK(BM_FrameOnScreen)->Args({0, 0})->Args({8, 0})->Args({0, 1})->Args({8, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,11 @@ constexpr Color kBoard{0.95f, 0.65f, 0.26f, 1};
 constexpr Color kBrass{0.91f, 0.78f, 0.45f, 1};
 constexpr Color kHub{0.55f, 0.58f, 0.66f, 1};
 constexpr Color kCollector{1.0f, 0.82f, 0.40f, 0.42f};
+// Buckets: painted tin with a brass rim, the front a pane so the balls are seen landing.
+constexpr Color kBucket{0.27f, 0.60f, 0.70f, 1};
+constexpr Color kBucketFront{0.60f, 0.86f, 0.95f, 0.22f};
+// The chute the balls drop from: a glass tube between two brass collars.
+constexpr Color kChute{0.75f, 0.90f, 1.0f, 0.28f};
 constexpr Color kBooster{0.35f, 0.90f, 1.0f, 0.30f};
 constexpr Color kArrow{0.55f, 0.95f, 1.0f, 1};
 constexpr Color kFireItem{0.55f, 0.42f, 0.32f, 1};
@@ -95,6 +101,34 @@ void Look(engine::GameObject& object, const std::shared_ptr<engine::Material>& m
   renderer.SetColor(color);
 }
 
+// A child that only shows (no collider): the collector's trigger stays its own box.
+engine::GameObject& Shown(engine::GameObject& parent, const char* name, const std::shared_ptr<engine::Material>& material,
+                          engine::PrimitiveType shape, engine::Vec3 at, engine::Vec3 size, Color color, float tilt = 0) {
+  auto& object = parent.scene().CreateObject(name, &parent.transform());
+  object.transform().localPosition = at;
+  if (tilt != 0) object.transform().localRotation = engine::Quat::AngleAxis(tilt, {0, 0, 1});
+  Look(object, material, shape, size, color);
+  return object;
+}
+
+// A collector drawn as a bucket: floor, back and sides leaning out a little, an open pane in
+// front and a brass rim round the top.
+void Bucket(engine::GameObject& collector, const Materials& m, engine::Vec3 size, engine::Vec3 centre) {
+  using engine::PrimitiveType;
+  constexpr float t = 0.05f;  // wall thickness
+  const float w = size.x, h = size.y, d = size.z;
+  const float lean = 7;
+  const float sideX = w / 2 - t / 2 + std::sin(lean * 3.14159265f / 180) * h / 2;
+  Shown(collector, "Floor", m.solid, PrimitiveType::Box, centre + engine::Vec3{0, -h / 2 + t / 2, 0}, {w - 2 * t, t, d}, kBucket);
+  Shown(collector, "Back", m.solid, PrimitiveType::Box, centre + engine::Vec3{0, 0, d / 2 - t / 2}, {w, h, t}, kBucket);
+  Shown(collector, "Side", m.solid, PrimitiveType::Box, centre + engine::Vec3{-sideX, 0, 0}, {t, h, d}, kBucket, -lean);
+  Shown(collector, "Side", m.solid, PrimitiveType::Box, centre + engine::Vec3{sideX, 0, 0}, {t, h, d}, kBucket, lean);
+  Shown(collector, "Front", m.glass, PrimitiveType::Box, centre + engine::Vec3{0, 0, -d / 2 + t / 2}, {w, h, t}, kBucketFront);
+  const float rimWidth = w + 2 * std::sin(lean * 3.14159265f / 180) * h + t;
+  Shown(collector, "Rim", m.metal, PrimitiveType::Box, centre + engine::Vec3{0, h / 2, -d / 2}, {rimWidth, 0.05f, 0.05f}, kBrass);
+  Shown(collector, "Rim", m.metal, PrimitiveType::Box, centre + engine::Vec3{0, h / 2, d / 2}, {rimWidth, 0.05f, 0.05f}, kBrass);
+}
+
 // One object of a part: its look follows its name (what MachineBuilder called it) and its size
 // its collider.
 void Piece(engine::GameObject& object, const Materials& m, Color board) {
@@ -104,7 +138,10 @@ void Piece(engine::GameObject& object, const Materials& m, Color board) {
     Color color = board;
     auto material = m.solid;
     if (name == "LeftWall" || name == "RightWall") color = kWall;
-    if (name == "Collector") material = m.glass, color = kCollector;
+    if (name == "Collector") {
+      Bucket(object, m, box->size(), box->center());
+      return;
+    }
     if (name == "Booster") material = m.glass, color = kBooster;
     if (name == "FireItem") material = m.metal, color = kFireItem;
     Look(object, material, engine::PrimitiveType::Box, box->size(), color);
@@ -164,6 +201,18 @@ void Coat(engine::GameObject& parts, const nlohmann::json& data) {
   parts.AddComponent<AddMaterialToChildren>().material = std::move(material);
 }
 
+// Plain levels drop their balls from a chute above the first part: the balls are seen coming in.
+void Chute(engine::Scene& scene, Level& level, const Materials& m) {
+  if (level.levelType != Level::LevelType::Balls || !level.spawnTransform) return;
+  using engine::PrimitiveType;
+  constexpr float kLength = 0.8f, kBore = 0.46f;
+  auto& chute = scene.CreateObject("Chute", &level.transform());
+  chute.transform().localPosition = level.spawnTransform->localPosition + engine::Vec3{0, kLength / 2, 0};
+  Look(chute, m.glass, PrimitiveType::Cylinder, {kBore, kLength, kBore}, kChute);
+  Shown(chute, "Collar", m.metal, PrimitiveType::Cylinder, {0, -kLength / 2, 0}, {kBore + 0.12f, 0.08f, kBore + 0.12f}, kBrass);
+  Shown(chute, "Collar", m.metal, PrimitiveType::Cylinder, {0, kLength / 2, 0}, {kBore + 0.16f, 0.1f, kBore + 0.16f}, kBrass);
+}
+
 void Machine(engine::Scene& scene, const Materials& m) {
   std::vector<Level*> levels;
   for (engine::Transform* root : scene.roots()) root->gameObject().GetComponentsInChildren(levels, true);
@@ -188,6 +237,7 @@ void Machine(engine::Scene& scene, const Materials& m) {
       Backdrop(scene, *children[i], m);
     }
     if (data) Coat(level->partsTransform->gameObject(), *data);
+    Chute(scene, *level, m);
   }
 }
 

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -45,7 +47,17 @@ TEST_F(LevelLooksTest, EverySolidPieceOfTheOpenPartsIsDrawnAtItsCollidersSize) {
   CurrentLevel().partsTransform->gameObject().GetComponentsInChildren(cylinders);
   ASSERT_FALSE(boxes.empty());
   ASSERT_FALSE(cylinders.empty()) << "level 1 has pins and a wheel";
+  int buckets = 0;
   for (const auto* box : boxes) {
+    if (box->gameObject().name() == "Collector") {
+      // A collector is drawn as a bucket of pieces without colliders: its trigger stays as it is.
+      std::vector<engine::MeshRenderer*> pieces;
+      box->gameObject().GetComponentsInChildren(pieces);
+      EXPECT_GE(pieces.size(), 5u) << box->gameObject().Path();
+      EXPECT_EQ(box->GetComponent<engine::MeshRenderer>(), nullptr);
+      ++buckets;
+      continue;
+    }
     const auto* renderer = box->GetComponent<engine::MeshRenderer>();
     ASSERT_NE(renderer, nullptr) << box->gameObject().Path();
     EXPECT_EQ(renderer->mesh, engine::Mesh::Primitive(engine::PrimitiveType::Box));
@@ -57,6 +69,11 @@ TEST_F(LevelLooksTest, EverySolidPieceOfTheOpenPartsIsDrawnAtItsCollidersSize) {
     EXPECT_FLOAT_EQ(renderer->meshScale.x, cylinder->radius() * 2);
     EXPECT_FLOAT_EQ(renderer->meshScale.y, cylinder->height());
   }
+  EXPECT_EQ(buckets, static_cast<int>(CurrentLevel().partsTransform->children().size()));
+  const auto& levelChildren = CurrentLevel().transform().children();
+  EXPECT_TRUE(std::any_of(levelChildren.begin(), levelChildren.end(),
+                          [](const engine::Transform* t) { return t->gameObject().name() == "Chute"; }))
+      << "the balls come from a chute";
 }
 
 TEST_F(LevelLooksTest, PartsTakeTheColourOfTheirShapeFile) {
