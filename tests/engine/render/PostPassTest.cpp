@@ -19,6 +19,10 @@
 #include <memory>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 struct Shades {
@@ -56,9 +60,17 @@ TEST_F(PostPassTest, HardEdgesSmoothedEdgesAndEdgeLines) {
   ASSERT_TRUE(display.Start(xvfb));
   ::setenv("DISPLAY", display.display().c_str(), 1);
   std::string error;
-  auto window = engine::Window::Open({.width = 128, .height = 128, .vsync = false, .hidden = true}, error);
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::GlRenderer> renderer;
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    // The video system and the GL driver keep allocations of their own for the process's life.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
+    window = engine::Window::Open({.width = 128, .height = 128, .vsync = false, .hidden = true}, error);
+    if (window) renderer = engine::GlRenderer::Create(error);
+  }
   ASSERT_TRUE(window) << error;
-  auto renderer = engine::GlRenderer::Create(error);
   ASSERT_TRUE(renderer) << error;
 
   auto& cameraObject = scene().CreateObject("camera");
