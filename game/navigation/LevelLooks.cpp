@@ -37,7 +37,6 @@ constexpr Color kWall{0.33f, 0.37f, 0.50f, 1};
 constexpr Color kBoard{0.95f, 0.65f, 0.26f, 1};
 constexpr Color kBrass{0.91f, 0.78f, 0.45f, 1};
 constexpr Color kHub{0.55f, 0.58f, 0.66f, 1};
-constexpr Color kCollector{1.0f, 0.82f, 0.40f, 0.42f};
 // Buckets: painted tin with a brass rim, the front a pane so the balls are seen landing.
 constexpr Color kBucket{0.27f, 0.60f, 0.70f, 1};
 constexpr Color kBucketFront{0.60f, 0.86f, 0.95f, 0.22f};
