@@ -2,6 +2,7 @@
 // software driver there offers no multisampling, so smooth edges come from the edge filter).
 // A white square turned 30 degrees on black: hard edges have no grey, smoothed ones do, and a
 // camera with a depth-normals picture draws dark lines along the outline.
+#include "engine/core/AddressSanitizer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -19,7 +20,7 @@
 #include <memory>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if MARBELON_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -63,7 +64,7 @@ TEST_F(PostPassTest, HardEdgesSmoothedEdgesAndEdgeLines) {
   std::unique_ptr<engine::Window> window;
   std::unique_ptr<engine::GlRenderer> renderer;
   {
-#if defined(__SANITIZE_ADDRESS__)
+#if MARBELON_ADDRESS_SANITIZER
     // The video system and the GL driver keep allocations of their own for the process's life.
     __lsan::ScopedDisabler driverAllocations;
 #endif
