@@ -51,8 +51,14 @@ engine::Bounds LevelPathFraming::OpenPartsBox(const Level& level, int parts) con
   // The parts hang upright and unscaled under their root, so the box's two opposite corners
   // stay opposite in the world.
   const engine::Vec3 a = root->TransformPoint(local.min), b = root->TransformPoint(local.max);
-  return {{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
-          {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}};
+  engine::Bounds box{{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
+                     {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}};
+  // Plain levels drop their balls from a chute standing on the spawn point: frame it too, or on
+  // a low band its top collar reaches into the top bar.
+  if (level.levelType == Level::LevelType::Balls && level.spawnTransform) {
+    box.max.y = std::max(box.max.y, level.spawnTransform->position().y + chuteHeight);
+  }
+  return box;
 }
 
 void LevelPathFraming::Update() {

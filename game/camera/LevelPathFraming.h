@@ -29,6 +29,7 @@ class LevelPathFraming : public engine::Behaviour<LevelPathFraming> {
   float halfWidth = 0.9f;        // of the screen's half width the machine may fill
   // One part's box in its own coordinates: part n hangs below part n - 1.
   engine::Bounds partBox{{-2.25f, -3.2f, -0.21f}, {2.25f, 0, 0.21f}};
+  float chuteHeight = 0.9f;  // world units from a plain level's spawn point to its chute's top
 
   void Update() override;
   void OnCloned(const engine::CloneMap& map) override {
