@@ -217,8 +217,12 @@ TEST_P(StagedLevelTest, ASwitchInTheMiddleOfEverySequenceLeavesTheGameRunning) {
   StartLevel(4, level);
   ASSERT_NE(DummyBallsSpawner::instance, nullptr);
   Seconds(15);  // balls reach the staged parts, whose sensors start the scripts by themselves
-  if (auto* part1 = scene().FindObjectOfType<level_4d_2_part1>()) EXPECT_GT(part1->leaverAnims->triggerCount(), 0);
-  if (auto* part2 = scene().FindObjectOfType<level_4d_3_part2>()) EXPECT_GT(part2->dummyAnims->triggerCount(), 0);
+  if (auto* part1 = scene().FindObjectOfType<level_4d_2_part1>()) {
+    EXPECT_GT(part1->leaverAnims->triggerCount(), 0);
+  }
+  if (auto* part2 = scene().FindObjectOfType<level_4d_3_part2>()) {
+    EXPECT_GT(part2->dummyAnims->triggerCount(), 0);
+  }
   int started = 0;
   auto each = [&](auto*&& dummyType, auto action) {
     using T = std::remove_pointer_t<std::decay_t<decltype(dummyType)>>;

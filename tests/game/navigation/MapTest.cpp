@@ -32,9 +32,9 @@ class MapTest : public testing_support::WorldFixture {
   }
   World& Build(const MapIsland& island) {
     auto& content = scene().CreateObject("Content");
-    World& world = MapIslandBuilder::Build(scene(), content, island, 0, {{0, -300}, {0, -600}});
+    World& built = MapIslandBuilder::Build(scene(), content, island, 0, {{0, -300}, {0, -600}});
     Frames(1);
-    return world;
+    return built;
   }
   static LevelButton& Level(World& world, int n) { return *world.levelButtonsController->levelButtons.at(n - 1); }
 };

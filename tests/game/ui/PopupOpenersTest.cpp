@@ -53,6 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Opener{"StarMenu", "StarBar", [] { return StarsCDMenuController::instance->menu; }},
                     Opener{"Shop", "Gems", [] { return ShopController::instance->menu; }},
                     Opener{"Settings", "SettingsButton", [] { return SettingsController::instance->settingsBar; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& opener) { return std::string(opener.param.name); });
 
 }  // namespace
