@@ -246,6 +246,12 @@ void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
   for (Transform* child : object.transform_.children_) CollectSubtree(child->gameObject(), out);
 }
 
+std::size_t World::PushSubtree(GameObject& object) {
+  const std::size_t start = subtrees_.size();
+  CollectSubtree(object, subtrees_);
+  return start;
+}
+
 void World::Destroy(GameObject& object) {
   if (object.destroyed_) return;
   if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), &object) == pendingDestroy_.end())
@@ -263,9 +269,10 @@ void World::DestroySubtreeCallbacks(GameObject& object) {
   // Leaving the hierarchy first gives every live component its OnDisable and stops routines.
   object.activeSelf_ = false;
   RefreshActivity(object);
-  std::vector<GameObject*> subtree;
-  CollectSubtree(object, subtree);
-  for (GameObject* o : subtree) {
+  const std::size_t start = PushSubtree(object);
+  const std::size_t end = subtrees_.size();
+  for (std::size_t i = start; i < end; ++i) {
+    GameObject* o = subtrees_[i];
     o->destroyed_ = true;
     for (auto& c : o->components_) {
       if (c->destroyed_) continue;
@@ -274,17 +281,19 @@ void World::DestroySubtreeCallbacks(GameObject& object) {
       if (c->awoken_) Call(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }
   }
+  subtrees_.resize(start);
 }
 
 void World::FreeObject(GameObject& object) {
   NoteHierarchyChanged();
-  std::vector<GameObject*> subtree;
-  CollectSubtree(object, subtree);
+  const std::size_t start = PushSubtree(object);
   object.transform_.Detach();
-  for (GameObject* o : subtree) {
+  for (std::size_t i = start; i < subtrees_.size(); ++i) {
+    GameObject* o = subtrees_[i];
     for (auto& c : o->components_) std::erase(pendingStart_, c.get());
     if (std::unique_ptr<GameObject> owned = o->scene_->Release(*o)) graveyard_.push_back(std::move(owned));
   }
+  subtrees_.resize(start);
 }
 
 void World::DestroyImmediate(GameObject& object) {
@@ -294,17 +303,27 @@ void World::DestroyImmediate(GameObject& object) {
 }
 
 void World::ProcessDestroys() {
+  // A callback that loads a scene from inside this loop leaves the work to the loop: its
+  // batch lists are in use, and what it frees may still be on the stack above.
+  if (processingDestroys_) return;
+  processingDestroys_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{processingDestroys_};
   while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-    std::vector<GameObject*> objects;
-    objects.swap(pendingDestroy_);
-    for (GameObject* o : objects) {
+    // Copied, not moved: both lists keep their room for the next batch.
+    destroyingObjects_.assign(pendingDestroy_.begin(), pendingDestroy_.end());
+    pendingDestroy_.clear();
+    for (GameObject* o : destroyingObjects_) {
       if (o->destroyed_) continue;
       DestroySubtreeCallbacks(*o);
       FreeObject(*o);
     }
-    std::vector<Component*> components;
-    components.swap(pendingComponentDestroy_);
-    for (Component* c : components) {
+    destroyingObjects_.clear();
+    destroyingComponents_.assign(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end());
+    pendingComponentDestroy_.clear();
+    for (Component* c : destroyingComponents_) {
       if (c->destroyed_) continue;
       DisableComponent(*c);
       routines_.StopAll(*c);
@@ -320,6 +339,7 @@ void World::ProcessDestroys() {
         c->owner_->RecountHearing();
       }
     }
+    destroyingComponents_.clear();
   }
   // Freed only now: a callback further up the stack may still hold a pointer into them.
   graveyard_.clear();

@@ -152,6 +152,7 @@ class World {
   void UnloadScene(Scene& scene);
   void DestroySubtreeCallbacks(GameObject& object);
   void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+  std::size_t PushSubtree(GameObject& object);
   void FreeObject(GameObject& object);
   const Registered* FindRegistered(int buildIndex) const;
 
@@ -170,6 +171,12 @@ class World {
   std::vector<Component*> startScratch_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroy_;
+  // Kept between frames so that destroying allocates nothing once they have grown: the
+  // batches ProcessDestroys works through, and a stack of subtrees (a callback of one destroy
+  // may destroy more while the first walks its own part).
+  std::vector<GameObject*> destroyingObjects_;
+  std::vector<Component*> destroyingComponents_;
+  std::vector<GameObject*> subtrees_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Hook> fixedStepHooks_;
@@ -178,6 +185,7 @@ class World {
   bool focused_ = true;
   bool quitRequested_ = false;
   bool quitDone_ = false;
+  bool processingDestroys_ = false;
 };
 
 // The running world's operations, as game code calls them.
