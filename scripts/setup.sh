@@ -33,11 +33,16 @@ marbelon_apt_install() {
 
 # Native compiles go through ccache where it is installed; its cache lives outside the tree
 # (~/.cache/ccache), so a fresh clone, or CI with a kept cache, recompiles only what changed.
-# CMake reads these when it configures a build folder.
+# CMake reads these when it configures a build folder. Each clean clone sits in a folder of its
+# own: paths inside the clone are made relative to it, and the build folder's own path is left
+# out of the key, so that one clone's compiles serve the next (their debug information then
+# names the folder of the clone that filled the cache).
 marbelon_use_ccache() {
   command -v ccache >/dev/null || return 0
   export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER:-ccache}
   export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 }
 
 # marbelon_build DIR [cmake options...]: configures once, then builds what changed.

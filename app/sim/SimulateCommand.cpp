@@ -10,11 +10,14 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 #include <string>
 #include <string_view>
 
 #include <unistd.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace {
 std::string Plain(double value) {
@@ -39,6 +42,16 @@ constexpr double kMaxMinutes = 7 * 24 * 60;
 constexpr double kMaxTapsPerSecond = 60;
 constexpr double kMaxStarsPerMinute = 1e9;
 constexpr double kMinRowSeconds = 1;
+
+// The progress line is for a person watching, never for a file or a pipe. Under node every
+// standard stream looks like a terminal from inside, so node itself is asked.
+bool ErrorsGoToATerminal() {
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_INT({ return typeof process !== 'undefined' && process.stderr && process.stderr.isTTY ? 1 : 0; }) != 0;
+#else
+  return isatty(fileno(stderr)) != 0;
+#endif
+}
 
 bool progressShown = false;
 
@@ -156,7 +169,7 @@ int RunSimulateCommand(int argc, char** argv) {
       std::fflush(stdout);
     };
   }
-  const bool showProgress = isatty(fileno(stderr)) != 0;
+  const bool showProgress = ErrorsGoToATerminal();
   const double total = options.minutes * 60;
   if (showProgress) watch.progress = [total](double played) { ShowProgress(played, total); };
   const SimulationResult result = RunSimulation(options, watch);

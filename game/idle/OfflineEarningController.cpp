@@ -51,7 +51,10 @@ engine::Routine OfflineEarningController::Begin() {
 void OfflineEarningController::OnApplicationFocus(bool focused) {
   if (!started) return;
   TimeTicker* ticker = TimeTicker::instance;
-  if (focused && lostFocus) {
+  if (focused) {
+    // A focus gain that follows no loss (some systems report one as the game starts) is no
+    // return: the player never left, and the stamp keeps following the play.
+    if (!lostFocus) return;
     if (ticker) {
       ticker->StartUpdate();
       ticker->UpdateDeltaTime();

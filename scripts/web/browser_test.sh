@@ -14,5 +14,12 @@ node web/test/page_test.js build-web
 # The simulator under node beside the native one: the same half hour of play.
 echo "== simulator speed, native and under node"
 ./build/app/marbelon simulate --minutes 30 --row-seconds 1800 | grep "wall time"
-(cd build-web && MARBELON_CONTENT=../content node marbelon-node.js simulate --minutes 30 --row-seconds 1800 2>/dev/null |
+errors=$(mktemp)
+(cd build-web && MARBELON_CONTENT=../content node marbelon-node.js simulate --minutes 30 --row-seconds 1800 2>"$errors" |
   grep "wall time")
+# Its progress line is for a terminal: into a file, the error output stays clean.
+if grep -q "simulating:" "$errors"; then
+  echo "FAILED: the simulator under node wrote its progress line into a file"; rm -f "$errors"; exit 1
+fi
+rm -f "$errors"
+echo "ok: the simulator under node keeps its progress off a file"

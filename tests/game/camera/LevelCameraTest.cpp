@@ -197,8 +197,8 @@ TEST_P(OnePointerTest, ATapCollectsAGoldBallWhileTheCameraMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TouchAndMouse, OnePointerTest, testing::Values(PointerKind::Touch, PointerKind::Mouse),
-                         [](const testing::TestParamInfo<PointerKind>& info) {
-                           return info.param == PointerKind::Touch ? std::string("Touch") : std::string("Mouse");
+                         [](const testing::TestParamInfo<PointerKind>& kind) {
+                           return kind.param == PointerKind::Touch ? std::string("Touch") : std::string("Mouse");
                          });
 
 TEST_F(LevelCameraTest, ASwitchToTheRightSlidesOutRightAndInFromTheLeft) {

@@ -131,6 +131,20 @@ TEST_F(OfflineEarningTest, ReturnsFromTheBackgroundArePaidOneAtATime) {
   EXPECT_EQ(store_->GetString("1passive"), passive);  // stored without the multiplier
 }
 
+// Some systems report the focus as the game starts, with no loss before it: the player is
+// there, and the level's clock goes on stamping the present every second.
+TEST_F(OfflineEarningTest, AFocusGainWithoutALossIsNoReturn) {
+  Visit(0);
+  Seconds(1);
+  offline->OnApplicationFocus(true);
+  DreamControler::instance->seconds = 1e9f;
+  const std::string stamp = store_->GetString("1time");
+  clock.AdvanceSeconds(120);
+  Seconds(2);
+  EXPECT_NE(store_->GetString("1time"), stamp);
+  EXPECT_FALSE(PopupShown());
+}
+
 // Ten minutes of play, then the arrow to the next level: the visit was no absence.
 TEST_F(OfflineEarningTest, PlayedTimeIsNotPaidAgainAfterALevelSwitch) {
   Visit(0);

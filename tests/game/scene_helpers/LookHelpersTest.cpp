@@ -71,7 +71,9 @@ TEST_F(LookHelpersTest, TheAddedMaterialSkipsBareLightsAndRenderersWithoutAFirst
   Frames(1);
   for (std::size_t i = 0; i < renderers.size(); ++i) {
     EXPECT_EQ(renderers[i]->moreMaterials.size(), cases[i].coated ? 1u : 0u) << cases[i].firstName;
-    if (cases[i].coated) EXPECT_EQ(renderers[i]->moreMaterials[0], coat);
+    if (cases[i].coated) {
+      EXPECT_EQ(renderers[i]->moreMaterials[0], coat);
+    }
   }
 }
 
