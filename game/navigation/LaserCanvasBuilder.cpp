@@ -3,8 +3,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "game/levels/HolstController.h"
+#include "game/levels/PaintOnStamp.h"
 #include "game/navigation/KindLooks.h"
 #include "game/navigation/MachineBuilder.h"
+
+#include <nlohmann/json.hpp>
 
 #include <array>
 
@@ -48,12 +51,13 @@ engine::ParticleSystem& Emitter(engine::Scene& scene, engine::Transform& parent,
   paint.color = color;
   return paint;
 }
+
 }  // namespace
 
-void Build(engine::Scene& scene, int parts) {
-  auto& canvas = scene.CreateObject("PaintedCanvas");
-  auto& holst = canvas.AddComponent<HolstController>();
-  auto& sprites = scene.CreateObject("Pictures", &canvas.transform());
+void Build(engine::Scene& scene, int parts, const nlohmann::json& canvas) {
+  auto& object = scene.CreateObject("PaintedCanvas");
+  auto& holst = object.AddComponent<HolstController>();
+  auto& sprites = scene.CreateObject("Pictures", &object.transform());
   holst.spritesTransform = &sprites.transform();
   const float bottom = -kBandHeight * static_cast<float>(parts);
   // Child 0, the frame, and child 1, the primed ground, stay whatever is open.
@@ -65,9 +69,14 @@ void Build(engine::Scene& scene, int parts) {
             {c.r, c.g, c.b, 0.14f});
   }
   holst.clearColor = {1, 1, 1, 0.3f};
+  if (canvas.contains("paintAfterStamp")) {
+    auto& painter = object.AddComponent<PaintOnStamp>();
+    painter.holst = &holst;
+    painter.paintFor = canvas["paintAfterStamp"].get<float>();
+  }
   if (!engine::RenderSettings::drawing) return;
   for (int i = 0; i < parts; ++i) {
-    holst.paintParticles.push_back(&Emitter(scene, canvas.transform(), i, kPaints[static_cast<std::size_t>(i) % kPaints.size()]));
+    holst.paintParticles.push_back(&Emitter(scene, object.transform(), i, kPaints[static_cast<std::size_t>(i) % kPaints.size()]));
   }
 }
 

@@ -212,7 +212,8 @@ void Systems(engine::Scene& scene, const nlohmann::json& data) {
     canvas.AddComponent<engine::BoxCollider>().SetSize(size);
   }
   const auto parts = data.value("parts", nlohmann::json::array()).size();
-  LaserCanvasBuilder::Build(scene, static_cast<int>(std::min<std::size_t>(parts, 8)));
+  LaserCanvasBuilder::Build(scene, static_cast<int>(std::min<std::size_t>(parts, 8)),
+                            data.value("canvas", nlohmann::json::object()));
   engine::Physics::IgnoreLayerCollision(kLaserLayer, kLaserLayer);
   KindLooks::KeepTapLayerApart();
   X2MoneyBuilder::Build(scene);

@@ -10,6 +10,7 @@
 #include "game/bonuses/GoldBallsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/idle/OnlineRevenueController.h"
+#include "game/levels/HolstController.h"
 #include "game/levels/LaserBall.h"
 #include "game/levels/LaserHall.h"
 #include "game/levels/LaserTriggers.h"
@@ -269,6 +270,26 @@ TEST_F(LaserLevelTest, TheWorkshopPropsAnswerLasersInFlight) {
   EXPECT_FALSE(held.gameObject().activeSelf()) << "the stamp takes what the cup held";
   Seconds(2);
   EXPECT_NEAR(at("PressStamp").y, stampRest.y, 1e-3f) << "and goes back up";
+}
+
+// Once the press is in play the canvas shows colour only for a while after each stamp; while its
+// part is shut the canvas paints all along.
+TEST_F(LaserLevelTest, TheCanvasPaintsInColourForAWhileAfterEachStampOfAPressInPlay) {
+  Open(8, 2);
+  HoldEmitter();
+  const HolstController& holst = *scene().FindObjectOfType<HolstController>();
+  Seconds(3.5f);
+  EXPECT_FALSE(holst.painting) << "an idle press: clear paint";
+  Laser(scene().Find("PressCup")->transform().position() + Vec3{0, 0.6f, 0}, {0, -2.5f, 0});
+  Seconds(0.3f);
+  EXPECT_TRUE(holst.painting) << "the stamp is coming down";
+  Seconds(2.5f);
+  EXPECT_TRUE(holst.painting) << "colour stays a while after the stamp";
+  Seconds(1.5f);
+  EXPECT_FALSE(holst.painting);
+  scene().Find("PressSensor")->transform().parent()->gameObject().SetActive(false);
+  Frames(1);
+  EXPECT_TRUE(holst.painting) << "no press in play";
 }
 
 }  // namespace

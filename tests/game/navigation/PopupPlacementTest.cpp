@@ -1,8 +1,10 @@
 // Every popup of the level screen, at every screen shape the game is played on: the popup fits
 // the screen, its close button lies inside its panel, and no button of the screen beneath sits
 // where the close button is (a player aiming for X must not see or hit anything else there).
+#include "engine/core/Content.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutFile.h"
 #include "engine/ui/Modal.h"
 #include "engine/ui/RectTransform.h"
 #include "game/navigation/HudLayout.h"
@@ -10,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -45,6 +50,13 @@ bool UnderModal(const engine::GameObject& object) {
   return false;
 }
 
+bool Within(const engine::GameObject& object, const engine::GameObject& root) {
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+    if (&t->gameObject() == &root) return true;
+  }
+  return false;
+}
+
 class PopupPlacementTest : public testing_support::LevelSceneFixture {
  protected:
   void TearDown() override { engine::Screen::Driver::Reset(); }
@@ -72,38 +84,47 @@ class PopupPlacementTest : public testing_support::LevelSceneFixture {
     return out;
   }
 
+  // At every screen shape, laid out afresh from level_screen.json and `extraLayouts`.
+  void ExpectButtonsApart(std::initializer_list<const char*> extraLayouts) {
+    // Shown as they are when offered, so that an offer never lands on another button.
+    for (const char* offer : {"AutoOffer", "FlyCoin"}) {
+      if (auto* object = world->activeScene().Find(offer)) object->SetActive(true);
+    }
+    for (const auto& [width, height] : {std::pair{360, 640}, std::pair{540, 960}, std::pair{800, 600}, std::pair{1080, 1920}}) {
+      engine::Screen::Driver::SetSize(width, height, 1);
+      HudLayout::Apply(world->activeScene(), Canvas());  // the layout follows the screen's shape at the start
+      for (const char* file : extraLayouts) {
+        const auto layout = engine::content::LoadJson(file);
+        ASSERT_TRUE(layout) << file;
+        engine::ui::ApplyLayout(world->activeScene(), Canvas(), layout->value("elements", nlohmann::json::array()), file);
+      }
+      CentreOf(Canvas());
+      const auto buttons = HudButtons();
+      for (std::size_t a = 0; a < buttons.size(); ++a) {
+        for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+          if (Within(*buttons[a], *buttons[b]) || Within(*buttons[b], *buttons[a])) continue;
+          EXPECT_FALSE(Overlap(RectOf(*buttons[a]), RectOf(*buttons[b])))
+              << width << "x" << height << ": " << PathOf(*buttons[a]) << " and " << PathOf(*buttons[b]) << " overlap";
+        }
+      }
+    }
+  }
+
   static Rect RectOf(const engine::GameObject& object) {
     const auto* rect = object.GetComponent<engine::RectTransform>();
     return rect ? rect->screenRect() : Rect{};
   }
 };
 
-bool Within(const engine::GameObject& object, const engine::GameObject& root) {
-  for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
-    if (&t->gameObject() == &root) return true;
-  }
-  return false;
-}
-
 TEST_F(PopupPlacementTest, TheScreensButtonsKeepOutOfEachOthersWay) {
   StartLevel();
-  // Shown as they are when offered, so that an offer never lands on another button.
-  for (const char* offer : {"AutoOffer", "FlyCoin"}) {
-    if (auto* object = world->activeScene().Find(offer)) object->SetActive(true);
-  }
-  for (const auto& [width, height] : {std::pair{360, 640}, std::pair{540, 960}, std::pair{800, 600}, std::pair{1080, 1920}}) {
-    engine::Screen::Driver::SetSize(width, height, 1);
-    HudLayout::Apply(world->activeScene(), Canvas());  // the layout follows the screen's shape at the start
-    CentreOf(Canvas());
-    const auto buttons = HudButtons();
-    for (std::size_t a = 0; a < buttons.size(); ++a) {
-      for (std::size_t b = a + 1; b < buttons.size(); ++b) {
-        if (Within(*buttons[a], *buttons[b]) || Within(*buttons[b], *buttons[a])) continue;
-        EXPECT_FALSE(Overlap(RectOf(*buttons[a]), RectOf(*buttons[b])))
-            << width << "x" << height << ": " << PathOf(*buttons[a]) << " and " << PathOf(*buttons[b]) << " overlap";
-      }
-    }
-  }
+  ExpectButtonsApart({});
+}
+
+// A water level adds the x2 and the bonus buttons to the side column, each from its own file.
+TEST_F(PopupPlacementTest, TheWaterLevelsSideButtonsKeepOutOfTheOthersWay) {
+  StartLevel(2, 1);
+  ExpectButtonsApart({"ui/x2_money.json", "ui/bonus_panel.json"});
 }
 
 TEST_F(PopupPlacementTest, ClosingButtonsAreInsideTheirPanelsAndClearOfTheScreensButtons) {
