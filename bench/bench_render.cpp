@@ -17,6 +17,7 @@
 #include "game/balls/BallsSpawner.h"
 #include "game/camera/CameraMover.h"
 #include "game/navigation/GameScenes.h"
+#include "game/navigation/PropBuilder.h"
 #include "support/LevelBenchScene.h"
 
 #include <benchmark/benchmark.h>
@@ -90,6 +91,28 @@ void BM_BuildFrameCameraMoving(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildFrameCameraMoving)->Arg(300)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
+// The mesh tools' price (arg 1: on, 0: off): level 1's truss merged into one mesh and its
+// outlined pieces drawn with their ink, against the same level without either. The merging and
+// the baking run once, at the first frame, outside the timing; what is timed is every frame
+// after, as for BM_BuildFrame (300 balls).
+void BM_BuildFrameMeshTools(benchmark::State& state) {
+  engine::Screen::Driver::Reset();
+  PropBuilder::SetMeshTools(state.range(0) != 0);
+  {
+    FullLevel level(300);
+    engine::FrameBuilder builder;
+    engine::FrameDrawList frame;
+    builder.Build(*level.world, frame);
+    for (auto _ : state) {
+      builder.Build(*level.world, frame);
+      benchmark::DoNotOptimize(frame.scene.instances.data());
+    }
+    Report(state, frame);
+  }
+  PropBuilder::SetMeshTools(true);
+}
+BENCHMARK(BM_BuildFrameMeshTools)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BM_BuildAndSubmit(benchmark::State& state) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
@@ -126,7 +149,8 @@ void BM_BuildAndSubmit(benchmark::State& state) {
 BENCHMARK(BM_BuildAndSubmit)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The whole frame on screen with 300 balls, waiting for the GPU inside the timing: what the
-// smooth-edges switch (arg 0: off, 8: on) and a camera's edge-line picture (arg 1) cost. Under
+// smooth-edges switch (arg 0: off, 8: on), a camera's edge-line picture (arg 1) and the mesh
+// tools (arg 2: 1 on, 0 off: the merged truss and the ink outlines) cost. Under
 // Xvfb the GPU is Mesa's software rasteriser on this core, so the figure is the full price of
 // the post pass there; a phone's GPU pays far less of it.
 void BM_FrameOnScreen(benchmark::State& state) {
@@ -143,6 +167,7 @@ void BM_FrameOnScreen(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  PropBuilder::SetMeshTools(state.range(2) != 0);
   {
     FullLevel level(300);
     engine::RenderSettings::antiAliasing = static_cast<int>(state.range(0));
@@ -161,9 +186,16 @@ void BM_FrameOnScreen(benchmark::State& state) {
     if (camera) camera->targetTexture.reset();
     engine::RenderSettings::antiAliasing = 8;
   }
+  PropBuilder::SetMeshTools(true);
   renderer.reset();
   engine::Screen::Driver::Reset();
 }
-BENCHMARK(BM_FrameOnScreen)->Args({0, 0})->Args({8, 0})->Args({0, 1})->Args({8, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOnScreen)
+    ->Args({0, 0, 1})
+    ->Args({8, 0, 1})
+    ->Args({0, 1, 1})
+    ->Args({8, 1, 1})
+    ->Args({8, 0, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -78,7 +78,16 @@ void Animator::SetFloat(std::string_view name, float value) {
   }
 }
 
-void Animator::SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
+void Animator::SetBool(std::string_view name, bool value) {
+  const bool changed = GetBool(name) != value;  // a bool never set reads false
+  SetFloat(name, value ? 1.0f : 0.0f);
+  if (!changed) return;
+  for (const BoolStates& states : boolStates) {
+    if (states.parameter != name) continue;
+    const std::string& next = value ? states.whenTrue : states.whenFalse;
+    if (!next.empty()) EnterState(next, 0);
+  }
+}
 
 float Animator::GetFloat(std::string_view name) const {
   const float* slot = FindParameter(name);

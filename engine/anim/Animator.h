@@ -36,6 +36,15 @@ class Animator : public Behaviour<Animator> {
   std::vector<AnimationClip> clips;
   // The state every enable starts in (a popup opened again plays its entry, not its last exit).
   std::string entryState = "Idle";
+  // States a bool drives: when `parameter` changes to true the animator enters `whenTrue`, when
+  // it changes to false `whenFalse` (an empty name enters nothing). Setting it to the value it
+  // has already changes nothing, so a bool set every physics step does not restart its clip.
+  struct BoolStates {
+    std::string parameter;
+    std::string whenTrue;
+    std::string whenFalse;
+  };
+  std::vector<BoolStates> boolStates;
 
   // A clip's event, by name, once each time its moment is passed (every round of a loop).
   Event<const std::string&> onEvent;

@@ -18,11 +18,14 @@ namespace engine {
 namespace sh = gl::shaders;
 
 struct ScenePrograms {
+  struct SceneUniforms {
+    GLint viewProjection, lightDirection, lightColor, ambient, cameraPosition, specular, unlit, view, plane, outline;
+  };
   gl::Program scene;
   gl::Program sphere;
-  struct {
-    GLint viewProjection, lightDirection, lightColor, ambient, cameraPosition, specular, unlit, view, plane;
-  } su{};
+  gl::Program outline;  // the scene's fragment shader behind the outline shell's vertex shader
+  SceneUniforms su{};
+  SceneUniforms ou{};
   struct {
     GLint view, projection, orthographic, coverage, lightDirection, lightColor, ambient, worldUp, specular;
   } sp{};
@@ -30,13 +33,20 @@ struct ScenePrograms {
   bool Build(const char* defines, std::string& error) {
     if (!scene.Build(sh::kSceneVertex, sh::kSceneFragment, error, defines)) return false;
     if (!sphere.Build(sh::kSphereVertex, sh::kSphereFragment, error, defines)) return false;
+    if (!outline.Build(sh::kOutlineVertex, sh::kSceneFragment, error, defines)) return false;
     sp = {sphere.Uniform("uView"),           sphere.Uniform("uProjection"), sphere.Uniform("uOrthographic"),
           sphere.Uniform("uCoverage"),       sphere.Uniform("uLightDirection"), sphere.Uniform("uLightColor"),
           sphere.Uniform("uAmbient"),        sphere.Uniform("uWorldUp"),       sphere.Uniform("uSpecular")};
-    su = {scene.Uniform("uViewProjection"), scene.Uniform("uLightDirection"), scene.Uniform("uLightColor"),
-          scene.Uniform("uAmbient"),        scene.Uniform("uCameraPosition"), scene.Uniform("uSpecular"),
-          scene.Uniform("uUnlit"),          scene.Uniform("uView"),           scene.Uniform("uPlane")};
+    su = UniformsOf(scene);
+    ou = UniformsOf(outline);
     return true;
+  }
+
+  static SceneUniforms UniformsOf(const gl::Program& p) {
+    return {p.Uniform("uViewProjection"), p.Uniform("uLightDirection"), p.Uniform("uLightColor"),
+            p.Uniform("uAmbient"),        p.Uniform("uCameraPosition"), p.Uniform("uSpecular"),
+            p.Uniform("uUnlit"),          p.Uniform("uView"),           p.Uniform("uPlane"),
+            p.Uniform("uOutline")};
   }
 };
 
@@ -141,14 +151,18 @@ struct GlRenderer::Impl {
 
   // Opaque sphere primitives take the sphere shader (see Shaders.cpp); everything else its mesh.
   static bool AsSphere(const DrawBatch& batch) {
-    return batch.mesh == Mesh::Primitive(PrimitiveType::Sphere) && !batch.material->transparent && !batch.material->unlit;
+    return batch.mesh == Mesh::Primitive(PrimitiveType::Sphere) && !batch.material->transparent && !batch.material->unlit &&
+           batch.material->outline <= 0;
   }
 
   void DrawBatches(const std::vector<DrawBatch>& batches, RenderStats& stats) {
     GLuint current = 0;
     for (const DrawBatch& batch : batches) {
       const bool asSphere = AsSphere(batch);
-      const GLuint program = asSphere ? programs->sphere.id() : programs->scene.id();
+      const bool asOutline = batch.material->outline > 0;
+      const GLuint program = asSphere    ? programs->sphere.id()
+                             : asOutline ? programs->outline.id()
+                                         : programs->scene.id();
       if (program != current) {
         glUseProgram(program);
         current = program;
@@ -172,16 +186,21 @@ struct GlRenderer::Impl {
       if (asSphere) {
         glUniform1f(programs->sp.specular, batch.material->specular);
       } else {
-        glUniform1f(programs->su.specular, batch.material->specular);
-        glUniform1f(programs->su.unlit, batch.material->unlit ? 1.0f : 0.0f);
+        const auto& u = asOutline ? programs->ou : programs->su;
+        glUniform1f(u.specular, batch.material->specular);
+        glUniform1f(u.unlit, batch.material->unlit || asOutline ? 1.0f : 0.0f);
         const Vector4 plane = batch.material->GetVector("_Plane");
-        glUniform4f(programs->su.plane, plane.x, plane.y, plane.z, plane.w);
+        glUniform4f(u.plane, plane.x, plane.y, plane.z, plane.w);
+        if (asOutline) glUniform1f(u.outline, batch.material->outline);
       }
-      // The quad faces the eye by construction; its back is never seen.
+      // The quad faces the eye by construction; its back is never seen. The outline shell shows
+      // only its inside, the rim standing out round the surface in front of it.
       if (asSphere) glDisable(GL_CULL_FACE);
+      if (asOutline) glCullFace(GL_FRONT);
       glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(batch.instanceCount));
       if (asSphere) glEnable(GL_CULL_FACE);
+      if (asOutline) glCullFace(GL_BACK);
       ++stats.drawCalls;
       ++stats.batches;
       stats.instances += static_cast<int>(batch.instanceCount);
@@ -206,6 +225,18 @@ struct GlRenderer::Impl {
     glUniform3f(sp.worldUp, up.x, up.y, up.z);
   }
 
+  static void SetSceneUniforms(const gl::Program& program, const ScenePrograms::SceneUniforms& u, const SceneDrawList& list,
+                               bool normals) {
+    glUseProgram(program.id());
+    if (normals) glUniformMatrix4fv(u.view, 1, GL_FALSE, list.view.m);
+    const Mat4 viewProjection = list.projection * list.view;
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniform3f(u.lightDirection, list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
+    glUniform3f(u.lightColor, list.lightColor.r, list.lightColor.g, list.lightColor.b);
+    glUniform3f(u.ambient, list.ambient.r, list.ambient.g, list.ambient.b);
+    glUniform3f(u.cameraPosition, list.cameraPosition.x, list.cameraPosition.y, list.cameraPosition.z);
+  }
+
   void DrawScene(const SceneDrawList& list, const gl::OffscreenTarget* target, RenderStats& stats) {
     if (!list.hasCamera || list.instances.empty()) return;
     Upload(GL_ARRAY_BUFFER, instances, instanceCapacity, list.instances.data(),
@@ -213,15 +244,8 @@ struct GlRenderer::Impl {
     const bool normals = target && target->normals();
     programs = normals ? &withNormals : &plain;
     SetSphereUniforms(list);
-    const auto& su = programs->su;
-    glUseProgram(programs->scene.id());
-    if (normals) glUniformMatrix4fv(su.view, 1, GL_FALSE, list.view.m);
-    const Mat4 viewProjection = list.projection * list.view;
-    glUniformMatrix4fv(su.viewProjection, 1, GL_FALSE, viewProjection.m);
-    glUniform3f(su.lightDirection, list.lightDirection.x, list.lightDirection.y, list.lightDirection.z);
-    glUniform3f(su.lightColor, list.lightColor.r, list.lightColor.g, list.lightColor.b);
-    glUniform3f(su.ambient, list.ambient.r, list.ambient.g, list.ambient.b);
-    glUniform3f(su.cameraPosition, list.cameraPosition.x, list.cameraPosition.y, list.cameraPosition.z);
+    SetSceneUniforms(programs->outline, programs->ou, list, normals);
+    SetSceneUniforms(programs->scene, programs->su, list, normals);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);

@@ -29,6 +29,10 @@ struct Material {
   // Drawn after every opaque thing, blended, without hiding what is behind it. A colour with
   // alpha below 1 needs this to show through.
   bool transparent = false;
+  // Above 0: drawn as an ink outline instead: the mesh's back faces pushed out by this many
+  // metres along the smoothed normals baked into its vertex colours (its own normals where it
+  // has none), flat in `color`. Laid over a renderer as one of its further materials.
+  float outline = 0;
 
   // Named values for custom shaders ("_Plane" for a clipping plane); unknown names read as zero.
   void SetVector(std::string_view property, Vector4 value) {

@@ -13,14 +13,21 @@
 #include "game/levels/PlayAnimFromNormalizedTime.h"
 #include "game/navigation/KindLooks.h"
 #include "game/navigation/MachineBuilder.h"
+#include "game/scene_helpers/AddMaterialToChildren.h"
 #include "game/scene_helpers/AnimJoint.h"
+#include "game/scene_helpers/AnimOnLeftRight.h"
 #include "game/scene_helpers/AnimTrigger.h"
 #include "game/scene_helpers/AnimatorNormilizedTimeAtStart.h"
 #include "game/scene_helpers/AutoMover.h"
+#include "game/scene_helpers/AverageMeshNormals.h"
+#include "game/scene_helpers/CenterOfMass.h"
+#include "game/scene_helpers/CopyInstantiate.h"
 #include "game/scene_helpers/CopyPos.h"
+#include "game/scene_helpers/Destroyer.h"
 #include "game/scene_helpers/DelayedComponentEnable.h"
 #include "game/scene_helpers/LookAtOneAxis.h"
 #include "game/scene_helpers/LoockAtCamera.h"
+#include "game/scene_helpers/MeshCombiner.h"
 #include "game/scene_helpers/PlayAnimInRandomDelay.h"
 #include "game/scene_helpers/Rotator.h"
 #include "game/scene_helpers/RotatorAdditive.h"
@@ -36,6 +43,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +51,9 @@ namespace PropBuilder {
 namespace {
 using engine::Vec3;
 using nlohmann::json;
+
+bool meshTools = true;
+bool IsMeshTool(const std::string& helper) { return helper == "MeshCombiner" || helper == "AverageMeshNormals"; }
 
 Vec3 Vector(const json& data, const char* field, Vec3 fallback) {
   const json v = data.value(field, json());
@@ -105,8 +116,39 @@ void Clips(engine::GameObject& prop, const json& clips) {
     for (const json& t : tweens) {
       if (t.is_object()) clip.tweens.push_back(TweenOf(t));
     }
+    const json events = c.value("events", json::array());
+    for (const json& e : events) {
+      if (e.is_object()) clip.events.push_back({e.value("time", 1.0f), e.value("name", std::string())});
+    }
     animator.clips.push_back(std::move(clip));
   }
+}
+
+// "entry" is the state every enable starts in; "onBool" the states a bool enters.
+void States(engine::GameObject& prop, const json& data) {
+  auto* animator = prop.GetComponent<engine::Animator>();
+  if (!animator) return;
+  animator->entryState = data.value("entry", animator->entryState);
+  const json bools = data.value("onBool", json::array());
+  for (const json& b : bools) {
+    if (!b.is_object()) continue;
+    animator->boolStates.push_back(
+        {b.value("bool", std::string()), b.value("true", std::string()), b.value("false", std::string())});
+  }
+}
+
+// An ink outline per width and colour, shared by every prop that asks for it.
+const std::shared_ptr<engine::Material>& Outline(float width, engine::Color ink) {
+  static std::vector<std::shared_ptr<engine::Material>> inks;
+  for (const auto& m : inks) {
+    if (m->outline == width && m->color == ink) return m;
+  }
+  auto material = std::make_shared<engine::Material>();
+  material->name = "Outline";
+  material->outline = width;
+  material->color = ink;
+  material->unlit = true;
+  return inks.emplace_back(std::move(material));
 }
 
 using HelperAdder = std::function<void(engine::GameObject&, const json&, bool mirror, engine::Transform& part)>;
@@ -204,6 +246,32 @@ const std::map<std::string, HelperAdder>& Helpers() {
       {"SaveLocalPosRelativeToParent", [](engine::GameObject& o, const json&, bool, engine::Transform&) {
          o.AddComponent<SaveLocalPosRelativeToParent>();
        }},
+      {"AnimOnLeftRight", [](engine::GameObject& o, const json&, bool, engine::Transform&) { o.AddComponent<AnimOnLeftRight>(); }},
+      {"CenterOfMass", [](engine::GameObject& o, const json& d, bool m, engine::Transform&) {
+         Vec3 center = Vector(d, "center", {});
+         if (m) center.x = -center.x;
+         o.AddComponent<CenterOfMass>().center = center;
+       }},
+      {"CopyInstantiate", [](engine::GameObject& o, const json& d, bool, engine::Transform&) {
+         engine::Transform* origin = Named(o.transform(), d.value("origin", std::string()));
+         o.AddComponent<CopyInstantiate>().origin = origin ? &origin->gameObject() : nullptr;
+       }},
+      {"Destroyer", [](engine::GameObject& o, const json& d, bool, engine::Transform&) {
+         o.AddComponent<Destroyer>().onClipEvent = d.value("onClipEvent", std::string());
+       }},
+      // A static set piece of many pieces drawn as one mesh, merged once the scene stands.
+      {"MeshCombiner", [](engine::GameObject& o, const json&, bool, engine::Transform&) {
+         auto& combiner = o.AddComponent<MeshCombiner>();
+         combiner.targetObj = &o.scene().CreateObject("Combined", &o.transform());
+         combiner.material = KindLooks::Solid();
+         combiner.buildAtStart = true;
+       }},
+      // Smoothed normals baked for an ink outline drawn round every piece under the prop.
+      {"AverageMeshNormals", [](engine::GameObject& o, const json& d, bool, engine::Transform&) {
+         o.AddComponent<AverageMeshNormals>();
+         const auto ink = engine::ParseColor(d.value("ink", std::string("#1E1A33"))).value_or(engine::Color{0.12f, 0.1f, 0.2f, 1});
+         o.AddComponent<AddMaterialToChildren>().material = Outline(d.value("outline", 0.02f), ink);
+       }},
   };
   return helpers;
 }
@@ -239,6 +307,17 @@ void Shape(engine::GameObject& prop, const json& data) {
     auto& body = prop.AddComponent<engine::Rigidbody>();
     body.SetKinematic(true);
     body.SetUseGravity(false);
+  } else if (data.contains("free")) {
+    // Free to turn in the machine's plane about its centre of mass, held in place: a piece on a
+    // pin, which balls set turning (CenterOfMass puts the pin where the piece needs it).
+    const json free = data.value("free", json::object());
+    auto& body = prop.AddComponent<engine::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetMass(free.value("mass", 1.0f));
+    body.SetAngularDrag(free.value("angularDrag", 1.0f));
+    using C = engine::Rigidbody::Constraints;
+    body.SetConstraints(C::FreezePositionX | C::FreezePositionY | C::FreezePositionZ | C::FreezeRotationX |
+                        C::FreezeRotationY);
   }
 }
 
@@ -270,6 +349,35 @@ void Calls(engine::GameObject& prop, const json& data) {
   }
 }
 
+// "onFirstBall": what the first ball through the region does, once a visit: "Copy" makes the
+// prop's CopyInstantiate copy, "Hide" stops drawing the prop itself.
+void FirstBall(engine::GameObject& prop, const json& data) {
+  const json calls = data.value("onFirstBall", json::array());
+  if (!calls.is_array() || calls.empty()) return;
+  auto* sensor = prop.GetComponent<BallSensor>();
+  if (!sensor) sensor = &prop.AddComponent<BallSensor>();
+  auto* copier = prop.GetComponent<CopyInstantiate>();
+  auto* look = prop.GetComponent<engine::MeshRenderer>();
+  bool copy = false, hide = false;
+  for (const json& call : calls) {
+    const std::string name = call.is_string() ? call.get<std::string>() : std::string();
+    if (name == "Copy" && copier) {
+      copy = true;
+    } else if (name == "Hide") {
+      hide = true;
+    } else {
+      engine::log::Error("part prop \"" + prop.name() + "\": no operation \"" + call.dump() + "\" for a first ball");
+    }
+  }
+  auto done = std::make_shared<bool>(false);
+  sensor->onBall.Subscribe([=] {
+    if (*done) return;
+    *done = true;
+    if (copy) copier->Copy();
+    if (hide && look) look->SetEnabled(false);
+  });
+}
+
 // A wound-up rotor's last stage flashes a child that carries an AnimTrigger.
 void FullSpeedFlash(engine::GameObject& prop, const json& data) {
   auto* rotor = prop.GetComponent<RotatorAdditive>();
@@ -291,12 +399,14 @@ engine::GameObject& Prop(engine::Scene& scene, engine::Transform& parent, engine
   Shape(prop, data);
   Look(prop, data);
   if (data.contains("clips")) Clips(prop, data["clips"]);
+  States(prop, data);
   const json children = data.value("children", json::array());
   for (const json& child : children) {
     if (child.is_object()) Prop(scene, prop.transform(), part, child, mirror);
   }
   const json helpers = data.value("helpers", json::object());
   for (const auto& [name, settings] : helpers.items()) {
+    if (!meshTools && IsMeshTool(name)) continue;
     const auto it = Helpers().find(name);
     if (it == Helpers().end()) {
       engine::log::Error("part prop \"" + prop.name() + "\": no helper called \"" + name + "\"");
@@ -305,7 +415,10 @@ engine::GameObject& Prop(engine::Scene& scene, engine::Transform& parent, engine
     it->second(prop, settings.is_object() ? settings : json::object(), mirror, part);
   }
   Calls(prop, data);
+  FirstBall(prop, data);
   FullSpeedFlash(prop, data);
+  // A template stands unseen until something copies it.
+  if (data.value("template", false)) prop.SetActive(false);
   return prop;
 }
 }  // namespace
@@ -313,6 +426,8 @@ engine::GameObject& Prop(engine::Scene& scene, engine::Transform& parent, engine
 engine::GameObject& Build(engine::Scene& scene, engine::Transform& part, const json& data, bool mirror) {
   return Prop(scene, part, part, data.is_object() ? data : json::object(), mirror);
 }
+
+void SetMeshTools(bool on) { meshTools = on; }
 
 void AimAtCamera(engine::Scene& scene) {
   engine::GameObject* camera = scene.Find("Main Camera");

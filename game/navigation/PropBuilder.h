@@ -11,6 +11,10 @@ namespace PropBuilder {
 
 engine::GameObject& Build(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror);
 
+// The mesh tools' helpers (merged set pieces, ink outlines) are built unless this is switched
+// off, which only a benchmark does, to price them.
+void SetMeshTools(bool on);
+
 // Props that look at the camera are built before it; this points them at the main camera.
 void AimAtCamera(engine::Scene& scene);
 

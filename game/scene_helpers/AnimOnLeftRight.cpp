@@ -5,8 +5,12 @@
 #include "engine/physics/Collider.h"
 
 void AnimOnLeftRight::OnCollisionStay(const engine::Collision& collision) {
-  if (!collision.collider) return;
-  const engine::GameObject& other = collision.collider->gameObject();
+  if (collision.collider) Touch(collision.collider->gameObject());
+}
+
+void AnimOnLeftRight::OnTriggerStay(engine::Collider& other) { Touch(other.gameObject()); }
+
+void AnimOnLeftRight::Touch(const engine::GameObject& other) {
   if (!other.CompareTag("Ball") && !other.CompareTag("Ball Bonus")) return;
   auto* anims = gameObject().GetComponent<engine::Animator>();
   if (anims) anims->SetBool("On", other.transform().position().x >= transform().position().x);

@@ -7,4 +7,9 @@
 class AnimOnLeftRight : public engine::Behaviour<AnimOnLeftRight> {
  public:
   void OnCollisionStay(const engine::Collision& collision) override;
+  // A trigger region feels a ball without stopping it: the same rule.
+  void OnTriggerStay(engine::Collider& other) override;
+
+ private:
+  void Touch(const engine::GameObject& other);
 };

@@ -1,10 +1,34 @@
 #include "game/scene_helpers/AverageMeshNormals.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <map>
 #include <tuple>
+#include <unordered_map>
+
+namespace {
+// The smoothed copy of each mesh, by the mesh's id (never reused), for the world's whole run.
+class SmoothedMeshes : public engine::WorldModule {
+ public:
+  explicit SmoothedMeshes(engine::World& /*world*/) {}
+
+  const engine::Mesh* Of(const engine::Mesh& source) {
+    auto& slot = copies_[source.id()];
+    if (!slot) {
+      slot = std::make_shared<engine::Mesh>(source);
+      slot->colors = AverageMeshNormals::SmoothedNormalColours(*slot);
+      slot->MarkChanged();
+      copies_[slot->id()] = slot;  // a copy handed out again stays itself
+    }
+    return slot.get();
+  }
+
+ private:
+  std::unordered_map<uint64_t, std::shared_ptr<engine::Mesh>> copies_;
+};
+}  // namespace
 
 std::vector<engine::Color> AverageMeshNormals::SmoothedNormalColours(const engine::Mesh& mesh) {
   std::vector<VertInfo> verts(mesh.positions.size());
@@ -31,12 +55,10 @@ std::vector<engine::Color> AverageMeshNormals::SmoothedNormalColours(const engin
 void AverageMeshNormals::Start() {
   std::vector<engine::MeshRenderer*> renderers;
   gameObject().GetComponentsInChildren(renderers);
+  auto& smoothed = gameObject().world().GetModule<SmoothedMeshes>();
   for (engine::MeshRenderer* renderer : renderers) {
     if (!renderer->mesh) continue;
-    auto own = std::make_shared<engine::Mesh>(*renderer->mesh);
-    own->colors = SmoothedNormalColours(*own);
-    own->MarkChanged();
-    renderer->mesh = own.get();
-    meshSources_.push_back(std::move(own));
+    renderer->mesh = smoothed.Of(*renderer->mesh);
+    meshSources_.push_back(renderer->mesh);
   }
 }

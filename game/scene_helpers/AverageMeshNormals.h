@@ -1,8 +1,9 @@
 #pragma once
 // AverageMeshNormals: bakes smoothed normals into the vertex colours of the meshes under it, for
 // an outline pushed out along smooth normals: a box's split corners would otherwise tear the
-// outline open. Each renderer gets its own copy of its mesh; the shared mesh stays as it was.
-// Runs once, at the start, so it costs nothing while the game plays.
+// outline open. The renderers get a smoothed copy of their mesh; the shared mesh stays as it
+// was. Renderers of one mesh share one copy, world-wide, so they still draw in one batch. Runs
+// once, at the start, so it costs nothing while the game plays.
 #include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
 
@@ -25,5 +26,5 @@ class AverageMeshNormals : public engine::Behaviour<AverageMeshNormals> {
   static std::vector<engine::Color> SmoothedNormalColours(const engine::Mesh& mesh);
 
  private:
-  std::vector<std::shared_ptr<engine::Mesh>> meshSources_;  // the renderers' own copies
+  std::vector<const engine::Mesh*> meshSources_;  // the smoothed copies it handed out
 };

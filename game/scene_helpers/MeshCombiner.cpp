@@ -15,12 +15,16 @@ engine::Vec3 ToWorld(const engine::MeshRenderer& r, engine::Vec3 v) {
 }  // namespace
 
 void MeshCombiner::Build() {
+  ShowPieces();
   std::vector<engine::MeshRenderer*> renderers;
   gameObject().GetComponentsInChildren(renderers, true);
   auto mesh = std::make_shared<engine::Mesh>();
   mesh->name = "CombinedMesh";
-  for (const engine::MeshRenderer* r : renderers) {
-    if (!r->mesh || r == added_) continue;
+  std::vector<engine::MeshRenderer*> merged;
+  for (engine::MeshRenderer* r : renderers) {
+    // A switched-off renderer draws nothing (an unseen region): merged, it would show.
+    if (!r->mesh || r == added_ || !r->enabled()) continue;
+    merged.push_back(r);
     const auto base = static_cast<uint32_t>(mesh->positions.size());
     const engine::Quat turn = r->transform().rotation() * r->meshRotation;
     for (std::size_t i = 0; i < r->mesh->positions.size(); ++i) {
@@ -38,11 +42,23 @@ void MeshCombiner::Build() {
   if (!added_) added_ = &targetObj->AddComponent<engine::MeshRenderer>();
   added_->mesh = combined_.get();
   if (material) added_->material = material;
+  if (!merged.empty()) added_->SetColor(merged.front()->color());
+  for (engine::MeshRenderer* piece : merged) {
+    if (piece == added_) continue;
+    piece->SetEnabled(false);
+    hidden_.push_back(piece);
+  }
   targetObj->transform().SetRotation({});
   targetObj->transform().SetPosition({});
 }
 
+void MeshCombiner::ShowPieces() {
+  for (engine::MeshRenderer* piece : hidden_) piece->SetEnabled(true);
+  hidden_.clear();
+}
+
 void MeshCombiner::ResetMesh() {
+  ShowPieces();
   if (!targetObj) return;
   if (auto* box = targetObj->GetComponent<engine::BoxCollider>()) engine::Destroy(*box);
   if (auto* renderer = targetObj->GetComponent<engine::MeshRenderer>()) engine::Destroy(*renderer);

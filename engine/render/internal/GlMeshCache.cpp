@@ -15,22 +15,28 @@ MeshCache::~MeshCache() {
 }
 
 void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
-  // Interleaved position and normal: one buffer, one fetch per vertex.
+  // Interleaved position, normal and smoothed normal (what the outline shader pushes along: the
+  // vertex colour where one is baked, else the normal): one buffer, one fetch per vertex.
+  constexpr int kFloats = 9;
   std::vector<float> data;
-  data.reserve(mesh.positions.size() * 6);
+  data.reserve(mesh.positions.size() * kFloats);
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
     const Vec3 p = mesh.positions[i];
     const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3{0, 1, 0};
-    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+    const Vec3 smooth = i < mesh.colors.size() ? Vec3{mesh.colors[i].r, mesh.colors[i].g, mesh.colors[i].b} : n;
+    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, smooth.x, smooth.y, smooth.z});
   }
   glBindVertexArray(gpu.vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
   glEnableVertexAttribArray(shaders::kPosition);
-  glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  const GLsizei stride = kFloats * sizeof(float);
+  glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(shaders::kNormal);
-  glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                        reinterpret_cast<const void*>(3 * sizeof(float)));
+  glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(shaders::kSmoothNormal);
+  glVertexAttribPointer(shaders::kSmoothNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(6 * sizeof(float)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);

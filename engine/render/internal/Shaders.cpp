@@ -70,6 +70,40 @@ void main() {
 }
 )";
 
+// The outline shell: each vertex pushed out along its smoothed normal (the mean of the normals
+// of every vertex at its place, so a box's split corners stay closed), turned into the world
+// like a normal; the scene fragment shader then draws it unlit in the instance colour.
+const char* const kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+layout(location = 8) in vec3 aSmooth;
+uniform mat4 uViewProjection;
+uniform float uOutline;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+out vec4 vReflect;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec3 inverseScale2 = vec3(1.0 / max(dot(aModel0.xyz, aModel0.xyz), 1e-12),
+                            1.0 / max(dot(aModel1.xyz, aModel1.xyz), 1e-12),
+                            1.0 / max(dot(aModel2.xyz, aModel2.xyz), 1e-12));
+  vec3 out_ = mat3(model) * (aSmooth * inverseScale2);
+  float length_ = length(out_);
+  vec4 world = model * vec4(aPosition, 1.0);
+  if (length_ > 1e-6) world.xyz += out_ / length_ * uOutline;
+  vNormal = -out_;
+  vWorld = world.xyz;
+  vColor = aColor;
+  vReflect = vec4(0.0);
+  gl_Position = uViewProjection * world;
+}
+)";
+
 // Spheres (balls) are drawn as exact spheres on a square that faces the eye: the fragment
 // shader intersects its pixel's ray with the sphere, lights the hit like the mesh shader does and
 // writes the hit's depth. Two triangles per ball instead of hundreds, and a perfect outline at any

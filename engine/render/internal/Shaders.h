@@ -12,6 +12,7 @@ extern const char* const kSphereVertex;
 extern const char* const kSphereFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kOutlineVertex;
 extern const char* const kPostVertex;
 extern const char* const kPostFragment;
 // Put before a scene or sphere shader, it also writes the surface direction (view space) into a
@@ -19,7 +20,7 @@ extern const char* const kPostFragment;
 inline constexpr const char* kDepthNormals = "#define DEPTH_NORMALS 1\n";
 
 // Vertex attribute locations, shared with the code that binds buffers.
-enum SceneAttribute { kPosition = 0, kNormal = 1, kModel0 = 2, kInstanceColor = 6, kInstanceReflect = 7 };
+enum SceneAttribute { kPosition = 0, kNormal = 1, kModel0 = 2, kInstanceColor = 6, kInstanceReflect = 7, kSmoothNormal = 8 };
 enum UiAttribute { kUiPosition = 0, kUiLocal = 1, kUiHalfSize = 2, kUiUv = 3, kUiRadius = 4, kUiShape = 5, kUiColor = 6 };
 
 }  // namespace engine::gl::shaders

@@ -36,6 +36,24 @@ TEST_F(AnimatorTest, ClipLengthsByStateAndAGameTimeClock) {
   EXPECT_FLOAT_EQ(anim.GetCurrentStateNormalizedTime(), 1.0f);
 }
 
+// A bool set every physics step must not restart its clip each time: only a change enters.
+TEST_F(AnimatorTest, ABoolEntersItsStateOnlyWhenItChanges) {
+  engine::Animator& anim = Make();
+  anim.boolStates = {{"On", "Right", "Left"}};
+  anim.SetBool("On", false);
+  EXPECT_EQ(anim.currentState(), "Idle") << "a bool never set already reads false";
+  anim.SetBool("On", true);
+  EXPECT_EQ(anim.currentState(), "Right");
+  Frames(3, 20'000);
+  const float into = anim.GetCurrentStateNormalizedTime();
+  anim.SetBool("On", true);
+  EXPECT_FLOAT_EQ(anim.GetCurrentStateNormalizedTime(), into) << "the same value again changes nothing";
+  anim.SetBool("On", false);
+  EXPECT_EQ(anim.currentState(), "Left");
+  anim.SetBool("Other", true);
+  EXPECT_EQ(anim.currentState(), "Left");
+}
+
 TEST_F(AnimatorTest, ParametersAndTheRecentTriggers) {
   engine::Animator& anim = Make();
   anim.SetBool("open", true);

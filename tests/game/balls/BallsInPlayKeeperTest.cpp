@@ -12,6 +12,9 @@ class BallsInPlayKeeperTest : public testing_support::LevelSceneFixture {};
 // fall out being replaced, and a normal game has no keeper at all.
 TEST_F(BallsInPlayKeeperTest, TheLevelHoldsTheAskedNumberOfBallsForTheWholeRun) {
   keepBalls = 60;
+  // No gold-ball tutorial freezing the machine for a tap halfway through the run.
+  store_->SetInt("firstGold", 1);
+  store_->SetInt("goldAdTutor", 1);
   StartLevel(1, 1);
   ASSERT_NE(world->Find("BallsInPlayKeeper"), nullptr);
   Seconds(10);

@@ -60,7 +60,9 @@ TEST_F(LevelLooksTest, EverySolidPieceOfTheOpenPartsIsDrawnAtItsCollidersSize) {
     }
     const auto* renderer = box->GetComponent<engine::MeshRenderer>();
     ASSERT_NE(renderer, nullptr) << box->gameObject().Path();
-    EXPECT_EQ(renderer->mesh, engine::Mesh::Primitive(engine::PrimitiveType::Box));
+    // A box, or an outlined piece's smoothed copy of one.
+    EXPECT_EQ(renderer->mesh->positions, engine::Mesh::Primitive(engine::PrimitiveType::Box)->positions)
+        << box->gameObject().Path();
     EXPECT_EQ(renderer->meshScale, box->size()) << box->gameObject().Path();
   }
   for (const auto* cylinder : cylinders) {
@@ -118,7 +120,8 @@ TEST_F(LevelLooksTest, BallsAreOneBatchInTheirOwnColoursAndTheWholeFrameTakesFew
   EXPECT_GE(spheres, 40u);
   const engine::Color shown = balls[3]->GetComponent<engine::MeshRenderer>()->color();
   EXPECT_FLOAT_EQ(shown.g, 0.9f) << "the renderer follows Ball::color";
-  EXPECT_LE(renderer.lastFrame().drawCalls, 12);
+  // The outlined props take three more (their smoothed meshes and their ink), the merged truss one.
+  EXPECT_LE(renderer.lastFrame().drawCalls, 16);
   EXPECT_GT(renderer.lastFrame().uiQuads, 20) << "the HUD is laid out and drawn";
 }
 

@@ -7,14 +7,23 @@
 #include "game/levels/WaterLevel.h"
 #include "game/machine/LevelController.h"
 #include "game/navigation/PropBuilder.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/scene_helpers/AnimJoint.h"
+#include "game/scene_helpers/AnimOnLeftRight.h"
 #include "game/scene_helpers/AnimTrigger.h"
 #include "game/scene_helpers/AnimatorNormilizedTimeAtStart.h"
 #include "game/scene_helpers/AutoMover.h"
+#include "game/scene_helpers/AverageMeshNormals.h"
+#include "game/scene_helpers/CenterOfMass.h"
+#include "game/scene_helpers/CopyInstantiate.h"
 #include "game/scene_helpers/CopyPos.h"
+#include "game/scene_helpers/Destroyer.h"
 #include "game/scene_helpers/DelayedComponentEnable.h"
 #include "game/scene_helpers/LookAtOneAxis.h"
 #include "game/scene_helpers/LoockAtCamera.h"
+#include "game/scene_helpers/MeshCombiner.h"
 #include "game/scene_helpers/PlayAnimInRandomDelay.h"
 #include "game/scene_helpers/RotatorAdditive.h"
 #include "game/scene_helpers/RotatorInWorlsDpase.h"
@@ -78,7 +87,13 @@ TEST_F(PartPropsTest, TheFirstLevelCarriesEveryHelperItsPartsNameWiredToWhatItWa
                  {"SaveGlobalRotByAxis", Count<SaveGlobalRotByAxis>()},
                  {"SaveLocalPosRelativeToParent", Count<SaveLocalPosRelativeToParent>()},
                  {"CopyPos", Count<CopyPos>()},
-                 {"AnimTrigger", Count<AnimTrigger>()}};
+                 {"AnimTrigger", Count<AnimTrigger>()},
+                 {"AnimOnLeftRight", Count<AnimOnLeftRight>()},
+                 {"CenterOfMass", Count<CenterOfMass>()},
+                 {"CopyInstantiate", Count<CopyInstantiate>()},
+                 {"Destroyer", Count<Destroyer>()},
+                 {"MeshCombiner", Count<MeshCombiner>()},
+                 {"AverageMeshNormals", Count<AverageMeshNormals>()}};
   for (const auto& h : helpers) EXPECT_GT(h.count, 0) << h.name;
   const engine::Transform& camera = engine::Camera::main()->transform();
   for (const LookAtOneAxis* look : All<LookAtOneAxis>()) EXPECT_EQ(look->lookTarget, &camera);
@@ -104,6 +119,68 @@ TEST_F(PartPropsTest, BallsThroughTheFunnelWindTheFanAndMoveTheDial) {
   for (int i = 0; i < 60 * 60 && fans[0]->step == 1; ++i) Frames(1);
   EXPECT_GT(fans[0]->step, 1) << "a ball went through part 4's funnel within a minute";
   EXPECT_LT(engine::Quat::Dot(dials[0]->target(), start), 0.9999f) << "and the dial moved on a notch";
+}
+
+// The ramp, the splitter and the wheel of level 1 as balls run through them: the first ball cuts
+// the ribbon (a copy falls and removes itself), the arm turns about its pin and no other point,
+// the vane tips to a side, the truss draws as one mesh, and the outlined pieces carry their ink.
+TEST_F(PartPropsTest, TheFirstBallCutsTheRibbonTheArmTurnsOnItsPinAndTheVaneTips) {
+  OpenParts(1, 5);
+  StartLevel();
+  CopyInstantiate* ribbon = All<CopyInstantiate>().front();
+  auto* ribbonLook = ribbon->gameObject().GetComponent<engine::MeshRenderer>();
+  CenterOfMass* arm = All<CenterOfMass>().front();
+  auto* body = arm->gameObject().GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  Frames(1);
+  EXPECT_EQ(body->centerOfMass(), arm->center);
+  const engine::Vec3 pin = arm->transform().TransformPoint(arm->center);
+  const engine::Quat armStart = arm->transform().rotation();
+  auto cuts = [&] {
+    int n = 0;
+    for (const Destroyer* d : All<Destroyer>()) n += d->gameObject().activeInHierarchy() ? 1 : 0;
+    return n;
+  };
+  int frames = 0;
+  for (; frames < 60 * 30 && ribbonLook->enabled(); ++frames) Frames(1);
+  ASSERT_FALSE(ribbonLook->enabled()) << "a ball went through the ribbon within 30 s";
+  EXPECT_EQ(cuts(), 1) << "its two halves fall";
+  Frames(90);
+  EXPECT_EQ(cuts(), 0) << "and are gone when their clip ends";
+
+  bool turned = false;
+  for (int i = 0; i < 60 * 60 && !turned; ++i) {
+    Frames(1);
+    turned = engine::Quat::Dot(arm->transform().rotation(), armStart) < 0.999f;
+    const engine::Vec3 at = arm->transform().TransformPoint(arm->center);
+    ASSERT_LT((at - pin).Length(), 1e-3f) << "the arm keeps to its pin";
+  }
+  EXPECT_TRUE(turned) << "balls set the arm turning within a minute";
+
+  const AnimOnLeftRight* tipper = All<AnimOnLeftRight>().front();
+  const auto* vane = tipper->gameObject().GetComponent<engine::Animator>();
+  for (int i = 0; i < 60 * 60 && vane->IsInState("Idle"); ++i) Frames(1);
+  EXPECT_TRUE(vane->IsInState("Right") || vane->IsInState("Left")) << vane->currentState();
+
+  const MeshCombiner* truss = All<MeshCombiner>().front();
+  ASSERT_NE(truss->combined(), nullptr);
+  EXPECT_EQ(truss->combined()->positions.size(), 10u * 24u) << "ten boxes in one mesh";
+  std::vector<engine::MeshRenderer*> pieces;
+  truss->gameObject().GetComponentsInChildren(pieces, true);
+  int drawn = 0;
+  for (const engine::MeshRenderer* r : pieces) drawn += r->enabled() ? 1 : 0;
+  EXPECT_EQ(drawn, 1) << "only the merged mesh draws";
+
+  for (const AverageMeshNormals* outlined : All<AverageMeshNormals>()) {
+    std::vector<engine::MeshRenderer*> inked;
+    outlined->gameObject().GetComponentsInChildren(inked);
+    for (const engine::MeshRenderer* r : inked) {
+      if (!r->enabled()) continue;
+      EXPECT_FALSE(r->mesh->colors.empty()) << r->gameObject().Path();
+      ASSERT_FALSE(r->moreMaterials.empty()) << r->gameObject().Path();
+      EXPECT_GT(r->moreMaterials.back()->outline, 0);
+    }
+  }
 }
 
 TEST_F(PartPropsTest, WaterTanksRollTheirWavesAsOneChain) {

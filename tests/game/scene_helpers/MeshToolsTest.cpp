@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 using engine::Vec3;
@@ -39,15 +40,24 @@ TEST_F(MeshToolsTest, ACubesSplitCornersShareOneSmoothedNormalAndLoneVerticesKee
   EXPECT_FLOAT_EQ(own[0].b, -1);
 }
 
-TEST_F(MeshToolsTest, TheBakingGivesEachRendererItsOwnMeshAndLeavesTheSharedOneAlone) {
-  auto& root = scene().CreateObject("outlined");
-  auto& renderer = scene().CreateObject("box", &root.transform()).AddComponent<engine::MeshRenderer>();
+// Renderers of one mesh keep drawing in one batch: they share one smoothed copy, also across
+// two bakers, and the shared primitive stays as it was.
+TEST_F(MeshToolsTest, TheBakingHandsOneSmoothedCopyPerMeshAndLeavesTheSharedOneAlone) {
   const engine::Mesh* shared = engine::Mesh::Primitive(engine::PrimitiveType::Box);
-  renderer.mesh = shared;
-  root.AddComponent<AverageMeshNormals>();
+  std::vector<engine::MeshRenderer*> renderers;
+  for (const char* name : {"outlined", "outlined too"}) {
+    auto& root = scene().CreateObject(name);
+    for (int i = 0; i < 2; ++i) {
+      auto& renderer = scene().CreateObject("box", &root.transform()).AddComponent<engine::MeshRenderer>();
+      renderer.mesh = shared;
+      renderers.push_back(&renderer);
+    }
+    root.AddComponent<AverageMeshNormals>();
+  }
   Frames(1);
-  ASSERT_NE(renderer.mesh, shared);
-  EXPECT_EQ(renderer.mesh->colors.size(), 24u);
+  ASSERT_NE(renderers[0]->mesh, shared);
+  EXPECT_EQ(renderers[0]->mesh->colors.size(), 24u);
+  for (const engine::MeshRenderer* r : renderers) EXPECT_EQ(r->mesh, renderers[0]->mesh);
   EXPECT_TRUE(shared->colors.empty());
 }
 
@@ -75,13 +85,16 @@ TEST_F(MeshToolsTest, CombiningPutsEveryPieceWhereItStoodIntoOneMeshAtTheOrigin)
   EXPECT_EQ(combiner.combined()->name, "CombinedMesh");
   EXPECT_TRUE(combiner.combined()->positions.empty()) << "nothing to merge: an empty mesh";
 
-  for (const float x : {-2.0f, 3.0f}) {
+  std::vector<engine::MeshRenderer*> pieces;
+  for (const float x : {-2.0f, 3.0f, 7.0f}) {
     auto& piece = scene().CreateObject("piece", &root.transform());
     piece.transform().localPosition = {x, 0, 0};
     auto& r = piece.AddComponent<engine::MeshRenderer>();
     r.mesh = engine::Mesh::Primitive(engine::PrimitiveType::Box);
     r.meshScale = {2, 1, 1};
+    pieces.push_back(&r);
   }
+  pieces.back()->SetEnabled(false);  // an unseen region: merged, it would show
   combiner.material = std::make_shared<engine::Material>();
   combiner.Build();
   const engine::Mesh& merged = *combiner.combined();
@@ -99,9 +112,14 @@ TEST_F(MeshToolsTest, CombiningPutsEveryPieceWhereItStoodIntoOneMeshAtTheOrigin)
   ASSERT_NE(drawn, nullptr);
   EXPECT_EQ(drawn->mesh, &merged);
   EXPECT_EQ(drawn->material, combiner.material);
+  EXPECT_FALSE(pieces[0]->enabled() || pieces[1]->enabled()) << "the merged mesh draws them now";
+  combiner.Build();
+  EXPECT_EQ(combiner.combined()->positions.size(), 48u) << "building again merges the same pieces once";
   combiner.ResetMesh();
   Frames(1);
   EXPECT_EQ(target.GetComponent<engine::MeshRenderer>(), nullptr);
+  EXPECT_TRUE(pieces[0]->enabled() && pieces[1]->enabled()) << "and draw themselves again";
+  EXPECT_FALSE(pieces[2]->enabled());
 }
 
 }  // namespace

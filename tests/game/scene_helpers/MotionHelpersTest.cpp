@@ -7,6 +7,7 @@
 #include "game/scene_helpers/AnimOnLeftRight.h"
 #include "game/scene_helpers/ComponentCDDisabler.h"
 #include "game/scene_helpers/CopyInstantiate.h"
+#include "game/scene_helpers/Destroyer.h"
 #include "game/scene_helpers/RotatorAdditive.h"
 #include "game/scene_helpers/RotatorTowards.h"
 #include "game/scene_helpers/SaveGlobalRotByAxis.h"
@@ -108,9 +109,19 @@ TEST_F(MotionHelpersTest, HeldRotationsIgnoreTheTurningParent) {
   EXPECT_NEAR(AngleBetween(arm.transform().rotation(), Quat::Euler(0, 20, 0)), 0, 0.1f);
 }
 
-TEST_F(MotionHelpersTest, ACopyAppearsWhereTheCopierStoodAtTheStart) {
+// The copy plays itself out: its clip's event removes it, and the template stays for the next.
+TEST_F(MotionHelpersTest, ACopyAppearsWhereTheCopierStoodAtTheStartAndGoesWhenItsClipEnds) {
   auto& holder = Object("holder");
   auto& templ = Object("crate");
+  auto& fall = templ.AddComponent<engine::Animator>();
+  fall.realTime = false;
+  fall.entryState = "Fall";
+  engine::AnimationClip clip;
+  clip.state = "Fall";
+  clip.length = 0.5f;
+  clip.events = {{0.98f, "gone"}};
+  fall.clips = {clip};
+  templ.AddComponent<Destroyer>().onClipEvent = "gone";
   templ.SetActive(false);
   auto& copier = Object("copier", &holder.transform());
   copier.transform().localPosition = {1, 2, 3};
@@ -123,6 +134,11 @@ TEST_F(MotionHelpersTest, ACopyAppearsWhereTheCopierStoodAtTheStart) {
   EXPECT_TRUE(copy->activeSelf());
   EXPECT_EQ(copy->transform().parent(), &holder.transform());
   EXPECT_EQ(copy->transform().position(), (Vec3{1, 2, 3}));
+  const std::size_t before = holder.transform().children().size();
+  Frames(40);  // 0.67 s of game time
+  EXPECT_EQ(holder.transform().children().size(), before - 1) << "the copy removed itself";
+  EXPECT_FALSE(templ.activeSelf());
+  EXPECT_NE(c.Copy(), nullptr) << "the template is still there to copy";
 }
 
 TEST_F(MotionHelpersTest, AFlapTipsTowardsTheBallsSideAndABallDeadCentreCountsAsRight) {
