@@ -8,6 +8,7 @@
 #include "game/camera/LerpFollow.h"
 #include "game/camera/ThirdCamController.h"
 #include "game/bonuses/GoldBallsController.h"
+#include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/economy/MoneyController.h"
 #include "game/idle/OnlineRevenueController.h"
 #include "game/levels/HolstController.h"
@@ -121,6 +122,12 @@ TEST_F(LaserLevelTest, CoinLasersPayTheirShareOfIncome) {
     EXPECT_EQ(Money(), before + BigInteger(33 * muls * seconds));  // 100 / 3 = 33, then x 3 x 30 = 2970
     EXPECT_FALSE(l.gameObject().activeSelf());
   }
+  // A star laser offers stars of currency 2: 8 a laser at this level (the reward button three times that).
+  store_->SetInt("starUpgrade2", 4);
+  store_->SetInt("starUpgrade1", 2);
+  LaserBall& star = LasersPool::instance->SpawnNewGold({0, 5, 0}, {1, 0, 0}, LaserBall::GoldType::Star);
+  star.Click();
+  EXPECT_EQ(ThreeGoldBallsController::instance->x5RewardValue, BigInteger(8 * 3));
 }
 
 // The mirror is worked out from the wall's nearest point: how close it comes to the exact

@@ -7,6 +7,7 @@
 #include "game/bonuses/BonusController.h"
 #include "game/bonuses/BoostsAndPrestigeController.h"
 #include "game/bonuses/GoldBallsController.h"
+#include "game/bonuses/ThreeGoldBallsController.h"
 #include "game/bonuses/X2MoneyController.h"
 #include "game/economy/MoneyController.h"
 #include "game/idle/OnlineRevenueController.h"
@@ -14,6 +15,7 @@
 #include "game/levels/BallWithCam.h"
 #include "game/levels/BallsW3Emitter.h"
 #include "game/levels/BoxPulsator.h"
+#include "game/levels/W3Teleport.h"
 #include "game/machine/Hall.h"
 #include "game/machine/LevelController.h"
 #include "game/machine/UpgradeButton.h"
@@ -95,6 +97,19 @@ TEST_F(WaterLevelTest, BallsGoOnFromEveryOpenBoxAndLeaveAtTheLastOpenOne) {
   EXPECT_EQ(BallsPoolSpawner::instance->queue.size(), pooled + 1);
 }
 
+TEST_F(WaterLevelTest, ATeleportPutsABallAtItsExitWithTheExitsVelocityAndDrag) {
+  Open(6);
+  HoldEmitter();
+  const W3Teleport& teleport = *scene().Find("Teleport")->GetComponent<W3Teleport>();
+  BallW3& ball = Spawn();
+  ball.rb->SetVelocity({0, -9, 0});
+  ball.OnTriggerEnter(*teleport.GetComponent<engine::Collider>());
+  EXPECT_LT((ball.transform().position() - teleport.emitter->transform().position()).Length(), 1e-4f);
+  EXPECT_EQ(ball.rb->velocity(), teleport.emitter->velocity);
+  EXPECT_FLOAT_EQ(ball.rb->velocity().Length(), 2.5f) << "the exit's own speed, whatever the ball came in with";
+  EXPECT_FLOAT_EQ(ball.rb->drag(), teleport.emitter->drag);
+}
+
 TEST_F(WaterLevelTest, TheEmitterFiresBurstsOfTenAndWaitsForTheFirstPart) {
   Open(1);
   emitter->gameObject().SetActive(false);
@@ -146,9 +161,12 @@ TEST_F(WaterLevelTest, GoldBallsPayTheirKindAndAStarBallIsLostOnlyOnceWhenItLeav
   boxes[2]->Receive(star);
   EXPECT_FLOAT_EQ(goldBalls.currCD(), GoldBallsController::kAfterLossSeconds) << "leaving play untapped is a loss";
   goldBalls.currCD() = 1000;
+  store_->SetInt("starUpgrade1", 3);  // water balls pay stars of currency 1: 4 a ball at this level, 12 through the reward button
+  store_->SetInt("starUpgrade0", 5);
   BallW3& tapped = Spawn(true, BallW3::GoldType::Star);
   tapped.CollectGold();
   EXPECT_NE(goldBalls.currCD(), GoldBallsController::kAfterLossSeconds) << "a tapped star ball is never lost";
+  EXPECT_EQ(ThreeGoldBallsController::instance->x5RewardValue, BigInteger(4 * 3));
 }
 
 TEST_F(WaterLevelTest, ATapOnAGoldWaterBallsTapShapeCollectsIt) {
