@@ -3,6 +3,7 @@
 // bare physics-library step of the same bodies in the same run, and heap allocations per frame
 // once the pools are warm. Also the balance simulator's speed with about 200 balls in play.
 #include "engine/core/HeadlessRunner.h"
+#include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/BulletWorld.h"
 #include "engine/store/KeyValueStore.h"
@@ -36,31 +37,70 @@ struct FullLevel : bench_support::LevelBenchScene {
 
 double BallsInPlay() { return bench_support::LevelBenchScene::BallsInPlay(); }
 
-void BM_LevelFrame(benchmark::State& state) {
-  FullLevel level(static_cast<int>(state.range(0)));
-  for (int i = 0; i < 30; ++i) level.Frame();  // warm the pools and contact caches
-  long frames = 0;
-  double frameSeconds = 0;
-  auto& bullet = level.world->GetModule<engine::PhysicsWorld>().internals();
-  const int64_t bareBefore = bullet.bareStepNanos();
-  const int64_t stepBefore = bullet.stepNanos();
-  bench_support::FrameTimes times(static_cast<std::size_t>(state.max_iterations));
-  allocations = 0;
-  for (auto _ : state) {
-    counting = true;
-    frameSeconds += times.Time([&] { level.Frame(); });
-    counting = false;
-    ++frames;
+// Each case is played kReplays times from the same seed: the frames' own tail beside the raw
+// one (see support/FrameTimes.h).
+constexpr int kReplays = 3;
+constexpr uint64_t kSeed = 20261226;
+
+// What a frame did, to tell whether replays played the same frames: its physics steps so far
+// and the touching pairs after it.
+uint64_t Fingerprint(const engine::phys::BulletWorld& bullet) {
+  auto& dispatcher = *const_cast<engine::phys::BulletWorld&>(bullet).dynamics().getDispatcher();
+  return static_cast<uint64_t>(bullet.stepCount()) << 32 | static_cast<uint64_t>(dispatcher.getNumManifolds());
+}
+
+// One frame timed into `times`, with its physics library step and its fingerprint.
+void TimedFrame(bench_support::LevelBenchScene& level, bench_support::FrameTimes& times) {
+  const auto& bullet = level.world->GetModule<engine::PhysicsWorld>().internals();
+  const int64_t bare = bullet.bareStepNanos();
+  times.Time([&] { level.Frame(); });
+  times.Note(static_cast<double>(bullet.bareStepNanos() - bare) * 1e-9, Fingerprint(bullet));
+}
+
+// The replays after the first: a fresh level each time, warmed as the first was.
+void Replays(bench_support::FrameTimes& times, int balls, int warmFrames, int frames) {
+  for (int r = 1; r < kReplays; ++r) {
+    times.NextReplay();
+    engine::Random::Seed(kSeed);
+    FullLevel level(balls);
+    for (int i = 0; i < warmFrames; ++i) level.Frame();
+    for (int i = 0; i < frames; ++i) TimedFrame(level, times);
   }
+}
+
+void BM_LevelFrame(benchmark::State& state) {
+  const int balls = static_cast<int>(state.range(0));
+  constexpr int kWarmFrames = 30;  // the pools and contact caches warm
+  bench_support::FrameTimes times(static_cast<std::size_t>(state.max_iterations), kReplays);
+  {
+    engine::Random::Seed(kSeed);
+    FullLevel level(balls);
+    for (int i = 0; i < kWarmFrames; ++i) level.Frame();
+    long frames = 0;
+    double frameSeconds = 0;
+    auto& bullet = level.world->GetModule<engine::PhysicsWorld>().internals();
+    const int64_t bareBefore = bullet.bareStepNanos();
+    const int64_t stepBefore = bullet.stepNanos();
+    allocations = 0;
+    for (auto _ : state) {
+      const auto a = std::chrono::steady_clock::now();
+      counting = true;
+      TimedFrame(level, times);
+      counting = false;
+      frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+      ++frames;
+    }
+    // The library's own step inside those frames: the same bodies at the same moments.
+    const double bareSeconds = static_cast<double>(bullet.bareStepNanos() - bareBefore) * 1e-9;
+    state.counters["balls"] = BallsInPlay();
+    state.counters["frame_us"] = frameSeconds / static_cast<double>(frames) * 1e6;
+    state.counters["step_us"] = static_cast<double>(bullet.stepNanos() - stepBefore) * 1e-3 / static_cast<double>(frames);
+    state.counters["bare_us"] = bareSeconds / static_cast<double>(frames) * 1e6;
+    state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+  }
+  Replays(times, balls, kWarmFrames, static_cast<int>(state.max_iterations));
   times.Report(state);
-  // The library's own step inside those frames: the same bodies at the same moments.
-  const double bareSeconds = static_cast<double>(bullet.bareStepNanos() - bareBefore) * 1e-9;
-  state.counters["balls"] = BallsInPlay();
-  state.counters["frame_us"] = frameSeconds / static_cast<double>(frames) * 1e6;
-  state.counters["step_us"] = static_cast<double>(bullet.stepNanos() - stepBefore) * 1e-3 / static_cast<double>(frames);
-  state.counters["bare_us"] = bareSeconds / static_cast<double>(frames) * 1e6;
-  state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
 }
 BENCHMARK(BM_LevelFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
@@ -68,24 +108,29 @@ BENCHMARK(BM_LevelFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(240)->Unit(b
 // refreshes, progress checks and the notification refresh (every 30 s) running. Counts heap
 // allocations per frame over two minutes.
 void BM_SteadyPlay(benchmark::State& state) {
-  FullLevel level(0);
-  for (int i = 0; i < 7200; ++i) level.Frame();  // two minutes: every pool has reached its size
-  allocations = 0;
-  long frames = 0;
-  FrozenTimeMeter frozen;
-  bench_support::FrameTimes times(static_cast<std::size_t>(state.max_iterations));
-  for (auto _ : state) {
-    counting = true;
-    times.Time([&] { level.Frame(); });
-    counting = false;
-    frozen.Frame(static_cast<double>(kFrameMicros) / 1e6);
-    ++frames;
+  constexpr int kWarmFrames = 7200;  // two minutes: every pool has reached its size
+  bench_support::FrameTimes times(static_cast<std::size_t>(state.max_iterations), kReplays);
+  {
+    engine::Random::Seed(kSeed);
+    FullLevel level(0);
+    for (int i = 0; i < kWarmFrames; ++i) level.Frame();
+    allocations = 0;
+    long frames = 0;
+    FrozenTimeMeter frozen;
+    for (auto _ : state) {
+      counting = true;
+      TimedFrame(level, times);
+      counting = false;
+      frozen.Frame(static_cast<double>(kFrameMicros) / 1e6);
+      ++frames;
+    }
+    state.counters["allocs"] = static_cast<double>(allocations.load());
+    state.counters["balls"] = BallsInPlay();
+    state.counters["frozen_share"] = frozen.frozenShare();
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
   }
+  Replays(times, 0, kWarmFrames, static_cast<int>(state.max_iterations));
   times.Report(state);
-  state.counters["allocs"] = static_cast<double>(allocations.load());
-  state.counters["balls"] = BallsInPlay();
-  state.counters["frozen_share"] = frozen.frozenShare();
-  state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyPlay)->Iterations(7200)->Unit(benchmark::kMicrosecond);
 

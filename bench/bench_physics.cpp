@@ -1,5 +1,6 @@
 // One physics step of a machine full of balls: our PhysicsWorld (transform sync, Bullet step,
-// contact and trigger events, pool reuse) beside a plain Bullet world stepping the same bodies.
+// contact and trigger events, pool reuse) beside a plain Bullet world stepping the same bodies,
+// each with the median, p99 and their ratio over its steps (the tail the library sets alone).
 //
 // The machine: four floors of tilted thin boards in a walled box, three sensor volumes the
 // balls fall through, and a collector at the bottom that sends each ball back to the top (our
@@ -18,6 +19,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/internal/BulletAllocator.h"
 #include "engine/time/Time.h"
+#include "support/FrameTimes.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -34,6 +36,7 @@ using engine::Vec3;
 
 constexpr float kStep = 0.02f;
 constexpr int kWarmSteps = 250;
+constexpr std::size_t kTimedSteps = 20'000;  // the steps whose times are kept for the tail
 constexpr float kWidth = 16.0f;  // x
 constexpr float kDepth = 8.0f;   // z
 constexpr float kCollectorTop = 0.0f;
@@ -146,10 +149,12 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
     physics.Step();
     pool.Refill();
   }
+  bench_support::FrameTimes times(kTimedSteps);
   for (auto _ : state) {
-    physics.Step();
+    times.Time([&] { physics.Step(); });
     pool.Refill();
   }
+  times.Report(state);
   int awake = 0;
   for (engine::Rigidbody* b : bodies) awake += b->isActiveAndEnabled() && !b->IsSleeping();
   state.counters["awake"] = awake;
@@ -256,7 +261,9 @@ class PlainBullet {
 void BM_PlainBulletStep(benchmark::State& state) {
   PlainBullet world(static_cast<int>(state.range(0)));
   for (int i = 0; i < kWarmSteps; ++i) world.Step();
-  for (auto _ : state) world.Step();
+  bench_support::FrameTimes times(kTimedSteps);
+  for (auto _ : state) times.Time([&] { world.Step(); });
+  times.Report(state);
   state.counters["awake"] = world.Awake();
 }
 

@@ -6,6 +6,7 @@
 // its parents are active. Deactivating a parent disables the whole subtree: OnDisable fires on
 // every live component below and their routines stop.
 #include "engine/core/Component.h"
+#include "engine/core/ObjectLayer.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -28,7 +29,7 @@ class GameObject {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   std::string tag = "Untagged";
-  int layer = 0;
+  ObjectLayer layer{transform_};
   bool CompareTag(std::string_view t) const { return tag == t; }
 
   Transform& transform() { return transform_; }

@@ -33,40 +33,58 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
+void Transform::Watch(int change) {
+  watchers_ += change;
+  AddToAncestors(change);
+}
+
+void Transform::AddToAncestors(int change) const {
+  for (Transform* t = parent_; t; t = t->parent_) t->watchers_ += change;
+}
+
 void Transform::Detach() {
+  if (watchers_ > 0) {
+    NoteWatchedChange();  // what hangs from it no longer stands where it stood
+    AddToAncestors(-watchers_);
+  }
   auto& siblings = parent_ ? parent_->children_ : gameObject().RootSiblings();
   std::erase(siblings, this);
   parent_ = nullptr;
 }
 
-void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-  if (parent == parent_ || (parent && parent->IsChildOf(*this))) return;
-  const Vec3 world = position();
-  Detach();
+void Transform::Attach(Transform* parent) {
   parent_ = parent;
   if (parent) {
     parent->children_.push_back(this);
   } else {
     gameObject().RootSiblings().push_back(this);
   }
+  AddToAncestors(watchers_);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || (parent && parent->IsChildOf(*this))) return;
+  const Vec3 world = position();
+  Detach();
+  Attach(parent);
   if (worldPositionStays) SetPosition(world);
   gameObject().OnParentChanged();
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition.value(); }
 
 void Transform::SetPosition(Vec3 world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation.value(); }
 
 void Transform::SetRotation(Quat world) {
   localRotation = parent_ ? parent_->rotation().Inverse() * world : world;
 }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale;
+  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale.value();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -76,9 +94,10 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  const Vec3 unrotated = localRotation.Inverse() * (inParent - localPosition);
+  const Vec3 unrotated = localRotation.value().Inverse() * (inParent - localPosition);
+  const Vec3 scale = localScale;
   auto safe = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
-  return Vec3::Scale(unrotated, {safe(localScale.x), safe(localScale.y), safe(localScale.z)});
+  return Vec3::Scale(unrotated, {safe(scale.x), safe(scale.y), safe(scale.z)});
 }
 
 }  // namespace engine

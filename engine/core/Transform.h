@@ -3,8 +3,16 @@
 //
 // Local position, rotation and scale are relative to the parent; world values are computed
 // from the chain of parents when asked (scenes are shallow, so no caching is needed yet).
+//
+// The local values read as plain values and are written by assignment. A write that changes a
+// transform some static collider hangs from (its own or an ancestor's) is counted: most
+// colliders of a machine never move, and the physics step passes over all of them while that
+// count stands still, instead of comparing every pose every step.
 #include "engine/core/Math.h"
+#include "engine/core/TransformValue.h"
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -32,9 +40,9 @@ class Transform {
   // world position is kept; rotation and scale are kept as local values either way.
   void SetParent(Transform* parent, bool worldPositionStays = true);
 
-  Vec3 localPosition{};
-  Quat localRotation{};
-  Vec3 localScale{1, 1, 1};
+  TransformValue<Vec3> localPosition{*this, Vec3{}};
+  TransformValue<Quat> localRotation{*this, Quat{}};
+  TransformValue<Vec3> localScale{*this, Vec3{1, 1, 1}};
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -49,14 +57,39 @@ class Transform {
   Vec3 up() const { return TransformDirection({0, 1, 0}); }
   Vec3 right() const { return TransformDirection({1, 0, 0}); }
 
+  // For the physics world: a static collider on this transform joins (or leaves) the watch.
+  // Every write or re-parenting from then on that changes this transform or an ancestor adds
+  // to watchedMoves(), which only ever grows (shared by every world of the process).
+  void AddWatcher() { Watch(+1); }
+  void RemoveWatcher() { Watch(-1); }
+  static uint64_t watchedMoves() { return watchedMoves_.load(std::memory_order_relaxed); }
+  // Also counted when the object's layer changes: it decides what a static collider meets.
+  void NoteWatchedChange() const {
+    if (watchers_ > 0) watchedMoves_.fetch_add(1, std::memory_order_relaxed);
+  }
+
  private:
   friend class GameObject;
   friend class World;
   void Detach();
+  void Attach(Transform* parent);
+  void Watch(int change);
+  void AddToAncestors(int change) const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  int watchers_ = 0;  // static colliders on this transform and below it
+  static inline std::atomic<uint64_t> watchedMoves_{0};
 };
+
+template <class T>
+TransformValue<T>& TransformValue<T>::operator=(const T& value) {
+  if (value != value_) {
+    value_ = value;
+    owner_->NoteWatchedChange();
+  }
+  return *this;
+}
 
 }  // namespace engine

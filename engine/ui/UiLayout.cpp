@@ -12,9 +12,10 @@ namespace engine {
 struct RectTransform::LayoutAccess {
   // Moves the object by the change of its layout place; returns its new localPosition.
   static Vec3 Move(RectTransform& rt, Vec2 desiredLocal) {
-    Vec3& local = rt.transform().localPosition;
+    Vec3 local = rt.transform().localPosition;
     local.x += desiredLocal.x - rt.appliedLocal_.x;
     local.y += desiredLocal.y - rt.appliedLocal_.y;
+    rt.transform().localPosition = local;
     rt.appliedLocal_ = desiredLocal;
     return local;
   }
@@ -41,7 +42,7 @@ void Visit(Transform& t, const Frame& parent, float pixelsPerUnit, std::vector<U
   GameObject& object = t.gameObject();
   if (!object.activeSelf()) return;
   Frame frame;
-  frame.scale = Mul(parent.scale, {t.localScale.x, t.localScale.y});
+  frame.scale = Mul(parent.scale, {t.localScale.value().x, t.localScale.value().y});
   if (auto* rt = object.GetComponent<RectTransform>()) {
     const Vec2 span{rt->anchorMax.x - rt->anchorMin.x, rt->anchorMax.y - rt->anchorMin.y};
     // Sizes are in the element's own units; the parent's rectangle is already scaled.
@@ -68,7 +69,7 @@ void Visit(Transform& t, const Frame& parent, float pixelsPerUnit, std::vector<U
     RectTransform::LayoutAccess::SetRect(*rt, frame.rect, pixelsPerUnit);
     out.push_back({&object, rt, frame.scale});
   } else {
-    frame.pivot = parent.pivot + Mul(parent.scale, {t.localPosition.x, t.localPosition.y});
+    frame.pivot = parent.pivot + Mul(parent.scale, {t.localPosition.value().x, t.localPosition.value().y});
     frame.rect = parent.rect;
     frame.rect.x += frame.pivot.x - parent.pivot.x;
     frame.rect.y += frame.pivot.y - parent.pivot.y;

@@ -71,10 +71,10 @@ void FlyCoinController::LateUpdate() {
   if (!TutorController::onTutor) {
     if (auto* rect = coinButt->GetComponent<engine::RectTransform>()) Drift::Step(*rect, targetPos, abTestTransform, dt);
   }
-  engine::Vec3& scale = coinButt->transform().localScale;
+  const float now = coinButt->transform().localScale.value().x;
   const float target = active ? 1.0f : 0.0f, step = 2.0f * dt;
-  const float s = scale.x < target ? std::min(scale.x + step, target) : std::max(scale.x - step, target);
-  scale = {s, s, s};
+  const float s = now < target ? std::min(now + step, target) : std::max(now - step, target);
+  coinButt->transform().localScale = {s, s, s};
 }
 
 void FlyCoinController::SetTargetPos() { targetPos = Drift::NewTarget(); }

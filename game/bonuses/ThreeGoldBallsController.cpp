@@ -42,8 +42,8 @@ float Toward(float value, float target, float step) {
 }
 void ScaleToward(engine::GameObject* object, float target, float step) {
   if (!object) return;
-  engine::Vec3& scale = object->transform().localScale;
-  scale = {Toward(scale.x, target, step), Toward(scale.y, target, step), Toward(scale.z, target, step)};
+  const engine::Vec3 scale = object->transform().localScale;
+  object->transform().localScale = {Toward(scale.x, target, step), Toward(scale.y, target, step), Toward(scale.z, target, step)};
 }
 void Track(std::string_view name, bool start) {
   if (TreckEventsController::instance) TreckEventsController::instance->TreckTutor(name, start);

@@ -55,6 +55,13 @@ engine::GameObject& Child(engine::Scene& scene, engine::Transform& parent, const
 }
 
 // Degrees in the machine's plane, 0 = right, 90 = up, mirrored about the vertical.
+// Moves an object to a depth lane, keeping its place in the plane.
+void OnLane(engine::Transform& t, float z) {
+  Vec3 at = t.localPosition;
+  at.z = z;
+  t.localPosition = at;
+}
+
 float PlaneDegrees(const nlohmann::json& data, const char* field, float fallback, bool mirror) {
   const float degrees = data.value(field, fallback);
   return mirror ? 180.0f - degrees : degrees;
@@ -105,7 +112,7 @@ void Dummy(engine::Scene& scene, engine::Transform& part, const nlohmann::json& 
   const bool brick = data.value("brick", false);
   const float z = brick ? kBrickLaneZ : 0.0f;
   auto& object = Child(scene, part, "Dummy", ReadXY(data, "at", mirror));
-  object.transform().localPosition.z = z;
+  OnLane(object.transform(), z);
   object.tag = "Dummy";
   auto& dummy = object.AddComponent<::Dummy>();
   dummy.brick = brick;
@@ -135,7 +142,7 @@ void Conveyor(engine::Scene& scene, engine::Transform& part, const nlohmann::jso
   const Vec3 from = ReadXY(data, "from", mirror), to = ReadXY(data, "to", mirror);
   const Vec3 along = to - from;
   auto& belt = Child(scene, part, "Conveyor", (from + to) * 0.5f);
-  belt.transform().localPosition.z = kBrickLaneZ;
+  OnLane(belt.transform(), kBrickLaneZ);
   belt.transform().localRotation = engine::Quat::AngleAxis(std::atan2(along.y, along.x) * kDegreesPerRadian, {0, 0, 1});
   belt.tag = "Dummy Mover";
   belt.AddComponent<engine::BoxCollider>().SetSize({along.Length(), 0.06f, 0.3f});
@@ -150,7 +157,7 @@ void Building(engine::Scene& scene, engine::Transform& part, const nlohmann::jso
   const Vec3 at = ReadXY(data, "at", mirror);
   const Vec3 size = ReadXY(data, "size", false, {0.5f, 0.6f, 0});
   auto& wall = Child(scene, part, "Building", at);
-  wall.transform().localPosition.z = kBrickLaneZ;
+  OnLane(wall.transform(), kBrickLaneZ);
   wall.tag = "Dummy Building";
   wall.AddComponent<engine::BoxCollider>().SetSize({size.x, size.y, 0.3f});
   Look(wall, engine::PrimitiveType::Box, {size.x, size.y, 0.3f}, kBrickRed);

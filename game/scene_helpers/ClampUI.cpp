@@ -34,6 +34,6 @@ void ClampUI::LateUpdate() {
     left = std::clamp(fromStart, 0.0f, width - placed.width);
   }
   const float shift = (left - fromStart) / scale;
-  transform().localPosition.x += shift - shift_;
+  transform().localPosition += engine::Vec3{shift - shift_, 0, 0};
   shift_ = shift;
 }

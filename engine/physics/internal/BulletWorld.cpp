@@ -36,7 +36,7 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
   return 0.5f * (a->getFriction() + b->getFriction());
 }
 
-int LayerOf(const GameObject& object) { return std::clamp(object.layer, 0, 31); }
+int LayerOf(const GameObject& object) { return std::clamp(static_cast<int>(object.layer), 0, 31); }
 
 struct SteppingGuard {
   bool& flag;
@@ -199,24 +199,33 @@ void BulletWorld::CheckForChanges() {
     if (rescaled) QueueCollidersOf(object);
     if (rescaled || LayerOf(object) != b->proxy.layer) QueueBody(*b);
   }
-  for (ColliderRecord* s : standalone_) {
-    const GameObject& object = s->owner->gameObject();
-    if (LayerOf(object) != s->placedLayer) {
-      Queue(*s);
-      continue;
-    }
-    if (s->watch.Unchanged(object.transform())) continue;
-    s->poseMayHaveChanged = true;
-    if (object.transform().lossyScale() != s->lastScale) {
-      s->shapeDirty = true;
-      Queue(*s);
-    }
+  // Most colliders of a machine never move: while nothing they hang from was written, their
+  // poses are not even compared.
+  const uint64_t moves = Transform::watchedMoves();
+  const bool stillMayHaveMoved = moves != watchedMovesSeen_;
+  watchedMovesSeen_ = moves;
+  for (ColliderRecord* s : stillMayHaveMoved ? standalone_ : movers_) CheckStandalone(*s);
+}
+
+void BulletWorld::CheckStandalone(ColliderRecord& s) {
+  const GameObject& object = s.owner->gameObject();
+  if (LayerOf(object) != s.placedLayer) {
+    Queue(s);
+    return;
+  }
+  if (s.watch.Unchanged(object.transform())) return;
+  if (!s.poseMayHaveChanged) posesToPush_.push_back(&s);
+  s.poseMayHaveChanged = true;
+  if (object.transform().lossyScale() != s.lastScale) {
+    s.shapeDirty = true;
+    Queue(s);
   }
 }
 
 void BulletWorld::PushPoses() {
-  for (ColliderRecord* s : standalone_) {
-    if (!s->poseMayHaveChanged) continue;
+  // Placing a collider again since the check takes its pose anew and clears the mark.
+  for (ColliderRecord* s : posesToPush_) {
+    if (!s->poseMayHaveChanged || !s->inWorld) continue;
     s->poseMayHaveChanged = false;
     const Transform& t = s->owner->transform();
     s->watch.Capture(t);
@@ -231,6 +240,7 @@ void BulletWorld::PushPoses() {
     s->lastPosition = position;
     s->lastRotation = rotation;
   }
+  posesToPush_.clear();
   for (BodyRecord* b : bodies_) {
     const Transform& t = b->owner->transform();
     btRigidBody& body = *b->body;
@@ -544,9 +554,35 @@ void BulletWorld::PlaceStandalone(ColliderRecord& r, Role role) {
   r.inWorld = true;
   r.listIndex = static_cast<int>(standalone_.size());
   standalone_.push_back(&r);
+  Track(r);
+}
+
+void BulletWorld::Track(ColliderRecord& r) {
+  if (r.proxy.role == Role::BodyTrigger || r.moved) {
+    r.moverIndex = static_cast<int>(movers_.size());
+    movers_.push_back(&r);
+  } else {
+    r.owner->transform().AddWatcher();
+    r.watched = true;
+  }
+}
+
+void BulletWorld::Untrack(ColliderRecord& r) {
+  if (r.watched) {
+    r.owner->transform().RemoveWatcher();
+    r.watched = false;
+  }
+  if (r.moverIndex >= 0) {
+    ColliderRecord* last = movers_.back();
+    movers_[static_cast<std::size_t>(r.moverIndex)] = last;
+    last->moverIndex = r.moverIndex;
+    movers_.pop_back();
+    r.moverIndex = -1;
+  }
 }
 
 void BulletWorld::RemoveStandalone(ColliderRecord& r) {
+  Untrack(r);
   dynamics_->removeRigidBody(r.standalone.get());
   ColliderRecord* last = standalone_.back();
   standalone_[static_cast<std::size_t>(r.listIndex)] = last;
@@ -563,7 +599,9 @@ void BulletWorld::Promote(ColliderRecord& r) {
   body.setCollisionFlags((body.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                          btCollisionObject::CF_KINEMATIC_OBJECT);
   dynamics_->addRigidBody(&body, PairFilter::GroupOf(r.placedLayer), filter_.MaskOf(r.placedLayer));
+  Untrack(r);
   r.moved = true;
+  Track(r);
 }
 
 void BulletWorld::ApplyMaterial(ColliderRecord& r) {

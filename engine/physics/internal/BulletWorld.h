@@ -101,6 +101,9 @@ class BulletWorld {
   void RemoveBody(BodyRecord& body);
 
   void CheckForChanges();
+  void CheckStandalone(ColliderRecord& record);
+  void Track(ColliderRecord& record);
+  void Untrack(ColliderRecord& record);
   void PushPoses();
   void PullPoses();
 
@@ -119,6 +122,11 @@ class BulletWorld {
   std::vector<ColliderRecord*> freeColliderRecords_;
   std::vector<std::unique_ptr<BodyRecord>> bodyRecords_;
   std::vector<ColliderRecord*> standalone_;  // standalone colliders in the world
+  // Of those, the ones that follow a body or have moved before: looked at every step. The
+  // others are still, and looked at only when a transform they hang from was written.
+  std::vector<ColliderRecord*> movers_;
+  std::vector<ColliderRecord*> posesToPush_;
+  uint64_t watchedMovesSeen_ = ~uint64_t{0};
   std::vector<BodyRecord*> bodies_;          // bodies in the world
   std::vector<ColliderRecord*> dirtyColliders_;
   std::vector<BodyRecord*> dirtyBodies_;

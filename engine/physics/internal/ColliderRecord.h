@@ -50,6 +50,8 @@ struct ColliderRecord {
   ProxyInfo proxy;
   bool inWorld = false;  // the standalone object is in the Bullet world
   int listIndex = -1;    // in BulletWorld's list of standalone objects
+  int moverIndex = -1;   // in its list of those whose pose is looked at every step
+  bool watched = false;  // still: its transform's watch tells the step when to look
   bool moved = false;    // a Transform move has made it kinematic
   Vec3 lastPosition;     // the object's world pose and scale last given to Bullet
   Quat lastRotation;

@@ -24,11 +24,11 @@ class AnimationClipTest : public testing_support::WorldFixture {
 TEST_F(AnimationClipTest, ShowGrowsAndFadesInThenHideShrinksAndFadesOutOnRealTime) {
   Frames(1);
   EXPECT_LT(image.color.a, 0.2f);
-  EXPECT_LT(popup.transform().localScale.x, 0.9f);
+  EXPECT_LT(popup.transform().localScale.value().x, 0.9f);
   engine::Time::SetTimeScale(0);  // popups animate while the game is frozen
   Seconds(0.6);
   EXPECT_FLOAT_EQ(image.color.a, 1);
-  EXPECT_FLOAT_EQ(popup.transform().localScale.x, 1);
+  EXPECT_FLOAT_EQ(popup.transform().localScale.value().x, 1);
   animator.SetTrigger("hide");
   Seconds(0.25);
   EXPECT_NEAR(animator.GetCurrentStateNormalizedTime(), 0.5f, 0.05f);

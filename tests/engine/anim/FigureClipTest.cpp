@@ -41,19 +41,19 @@ TEST_F(FigureClipTest, AClipTurnsAndMovesNamedPartsAndAnnouncesEachMomentOnce) {
   EXPECT_TRUE(heard.empty());
   const engine::Vec3 tip = arm->localRotation * engine::Vec3{1, 0, 0};
   EXPECT_NEAR(tip.y, std::sin(27.0f * 3.14159265f / 180), 0.03f);  // a third of the way to 90 degrees
-  EXPECT_NEAR(body_->localPosition.y, 0.6f, 0.05f);
+  EXPECT_NEAR(body_->localPosition.value().y, 0.6f, 0.05f);
   Frames(15, 20'000);  // past the middle
   EXPECT_EQ(heard, std::vector<std::string>{"release"});
   Frames(50, 20'000);  // well past the end: "done" once, the pose held
   EXPECT_EQ(heard, (std::vector<std::string>{"release", "done"}));
-  EXPECT_NEAR(body_->localPosition.y, 2.0f, 1e-4f);
+  EXPECT_NEAR(body_->localPosition.value().y, 2.0f, 1e-4f);
 }
 
 TEST_F(FigureClipTest, EnteringPartWaySkipsTheEarlierMomentsAndALoopAnnouncesEveryRound) {
   anim->Play("Throw", 1.0f);  // straight to the end pose
   Frames(1);
   EXPECT_TRUE(heard.empty());
-  EXPECT_NEAR(body_->localPosition.y, 2.0f, 1e-4f);
+  EXPECT_NEAR(body_->localPosition.value().y, 2.0f, 1e-4f);
   anim->Play("Throw", 0.4f);
   Frames(10, 20'000);  // 0.4 -> 0.6
   EXPECT_EQ(heard, std::vector<std::string>{"release"});

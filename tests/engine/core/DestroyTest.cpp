@@ -57,7 +57,9 @@ TEST_F(DestroyTest, AWarmWorldDestroysWithoutAllocating) {
     engine::Destroy(tree);
     Frames(1);
     allocation_counter::counting = false;
-    if (round > 0) EXPECT_EQ(allocation_counter::allocations.load(), 0) << "round " << round;
+    if (round > 0) {
+      EXPECT_EQ(allocation_counter::allocations.load(), 0) << "round " << round;
+    }
   }
 }
 

@@ -68,5 +68,19 @@ TEST_F(PhysicsTest, ChangingAnObjectsLayerTakesEffectNextStep) {
   EXPECT_LT(ball.transform().position().y, -0.5f);
 }
 
+// A still machine's colliders are not looked at while nothing they hang from changes; a layer
+// change is such a change.
+TEST_F(PhysicsTest, AStaticCollidersNewLayerTakesEffectNextStepAfterAStillSpell) {
+  engine::GameObject& floor = Box("floor", {0, -0.5f, 0}, {10, 1, 10});
+  engine::GameObject& ball = Ball("ball", {0, 0.2f, 0});
+  ball.layer = kBalls;
+  physics().IgnoreLayerCollision(kBalls, kMachine);
+  Steps(60);  // many steps with nothing changed, short of the ball falling asleep
+  ASSERT_NEAR(ball.transform().position().y, 0.2f, 0.01f);
+  floor.layer = kMachine;
+  Steps(30);
+  EXPECT_LT(ball.transform().position().y, -0.5f);
+}
+
 }  // namespace
 }  // namespace physics_test

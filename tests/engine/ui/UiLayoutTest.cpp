@@ -84,7 +84,7 @@ TEST_F(UiLayoutTest, AnOffsetTheGameAddsSurvivesTheNextLayout) {
   button.anchoredPosition = {100, 0};
   LayOut();
   const float x = button.rect().x;
-  button.transform().localPosition.y -= 12;  // pressed: it sinks a little
+  button.transform().localPosition -= engine::Vec3{0, 12, 0};  // pressed: it sinks a little
   LayOut();
   EXPECT_FLOAT_EQ(button.rect().x, x);
   EXPECT_NEAR(button.rect().y, 960 - 50 - 12, 1e-3f);

@@ -208,7 +208,7 @@ TEST_F(LevelCameraTest, ASwitchToTheRightSlidesOutRightAndInFromTheLeft) {
   engine::Transform& slide = camera().transform();
   const SwitchCam& switchCam = *camera().GetComponent<SwitchCam>();
   EXPECT_TRUE(switchCam.switching);
-  EXPECT_LT(slide.localPosition.x, -1) << "the new level comes in from the left";
+  EXPECT_LT(slide.localPosition.value().x, -1) << "the new level comes in from the left";
   Play(30);  // 10 units at 30 a second
   EXPECT_FALSE(switchCam.switching);
   EXPECT_EQ(slide.localPosition, switchCam.myPos);

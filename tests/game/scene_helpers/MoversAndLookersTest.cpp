@@ -73,7 +73,7 @@ TEST_F(MoversAndLookersTest, TheShuttleWaitsGoesOutRestsComesBackAndLoopsFromEac
   for (const At& at : loop) {
     Seconds(at.seconds - played);
     played = at.seconds;
-    EXPECT_NEAR(object.transform().localPosition.x, at.x, 0.05f) << at.seconds << " s";
+    EXPECT_NEAR(object.transform().localPosition.value().x, at.x, 0.05f) << at.seconds << " s";
     EXPECT_EQ(mover.leg(), at.leg) << at.seconds << " s";
   }
   object.SetActive(false);
@@ -91,10 +91,10 @@ TEST_F(MoversAndLookersTest, AnOvershootingCurveStillEndsTheMoveBetweenItsTwoPla
   float furthest = 0;
   for (int i = 0; i < 90; ++i) {
     Frames(1);
-    furthest = std::max(furthest, mover.transform().localPosition.x);
+    furthest = std::max(furthest, mover.transform().localPosition.value().x);
   }
   EXPECT_LE(furthest, 1.0f + 1e-5f) << "the blend is held to 0 ... 1";
-  EXPECT_NEAR(mover.transform().localPosition.x, 1, 1e-4f);
+  EXPECT_NEAR(mover.transform().localPosition.value().x, 1, 1e-4f);
 }
 
 TEST_F(MoversAndLookersTest, AKinematicPaddleTurnsByItsRateEveryStep) {
