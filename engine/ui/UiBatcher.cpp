@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Modal.h"
+#include "engine/ui/OverPopups.h"
 #include "engine/ui/Spotlight.h"
 #include "engine/ui/SpriteLooks.h"
 #include "engine/ui/SpriteSheet.h"
@@ -224,11 +225,13 @@ void UiBatcher::Build(World& world, UiDrawList& list) {
     ui::LayOut(*canvas, nodes_);
     const float ppu = canvas->scaleFactor();
     ScrollView::Viewports(canvas->gameObject(), viewports_);
-    const std::size_t topModal = ui::RaiseTopModal(nodes_);
-    const std::size_t spotlight = ui::RaiseSpotlight(nodes_, topModal);
+    std::size_t topModal = ui::RaiseTopModal(nodes_);
+    const std::size_t overPopups = ui::RaiseOverPopups(nodes_, topModal);
+    const std::size_t underPopups = std::min(topModal, overPopups);
+    const std::size_t spotlight = ui::RaiseSpotlight(nodes_, underPopups);
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
       const UiNode& node = nodes_[i];
-      if (i == spotlight && spotlight < topModal) AddSpotlightDim(*canvas, node, ppu, list);
+      if (i == spotlight && spotlight < underPopups) AddSpotlightDim(*canvas, node, ppu, list);
       if (i == topModal) AddBackdrop(*canvas, node, ppu, list);
       Rect clip = kNoClip;
       ScrollView::ClipOf(*node.object, viewports_, clip);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Modal.h"
+#include "engine/ui/OverPopups.h"
 #include "engine/ui/Spotlight.h"
 
 #include <algorithm>
@@ -108,9 +109,9 @@ void CanvasesInOrder(World& world, std::vector<Canvas*>& out) {
 
 namespace {
 // Moves the subtree of the last node among the first `end` that carries a shown `Marker` to just
-// before `end`; returns the index of its first node, or `end`.
+// before `end`; returns the index of its first node, or `end`. `from` receives where it was.
 template <typename Marker>
-std::size_t RaiseLast(std::vector<UiNode>& drawOrder, std::size_t end) {
+std::size_t RaiseLast(std::vector<UiNode>& drawOrder, std::size_t end, std::size_t* from = nullptr) {
   for (std::size_t i = end; i-- > 0;) {
     const auto* marker = drawOrder[i].object->GetComponent<Marker>();
     if (!marker || !marker->isActiveAndEnabled()) continue;
@@ -122,6 +123,7 @@ std::size_t RaiseLast(std::vector<UiNode>& drawOrder, std::size_t end) {
       while (t && t != &root) t = t->parent();
       if (!t) break;
     }
+    if (from) *from = i;
     std::rotate(drawOrder.begin() + static_cast<std::ptrdiff_t>(i), drawOrder.begin() + static_cast<std::ptrdiff_t>(last),
                 drawOrder.begin() + static_cast<std::ptrdiff_t>(end));
     return end - (last - i);
@@ -131,6 +133,14 @@ std::size_t RaiseLast(std::vector<UiNode>& drawOrder, std::size_t end) {
 }  // namespace
 
 std::size_t RaiseTopModal(std::vector<UiNode>& drawOrder) { return RaiseLast<Modal>(drawOrder, drawOrder.size()); }
+
+std::size_t RaiseOverPopups(std::vector<UiNode>& drawOrder, std::size_t& topModal) {
+  std::size_t from = drawOrder.size();
+  const std::size_t first = RaiseLast<OverPopups>(drawOrder, drawOrder.size(), &from);
+  // A layer that lay before the popup moved past it: the popup's nodes now start that much earlier.
+  if (from < topModal && topModal < drawOrder.size()) topModal -= drawOrder.size() - first;
+  return first;
+}
 
 std::size_t RaiseSpotlight(std::vector<UiNode>& drawOrder, std::size_t end) {
   return RaiseLast<Spotlight>(drawOrder, std::min(end, drawOrder.size()));

@@ -27,6 +27,11 @@ void LayOut(Canvas& canvas, std::vector<UiNode>& drawOrder);
 // `drawOrder` when no popup is shown.
 std::size_t RaiseTopModal(std::vector<UiNode>& drawOrder);
 
+// Moves the subtree of the last shown OverPopups layer to the end of `drawOrder`, over the raised
+// popup; `topModal` (RaiseTopModal's answer) follows the nodes it had before the layer moved.
+// Returns the index of the layer's first node, or the size of `drawOrder` when none is shown.
+std::size_t RaiseOverPopups(std::vector<UiNode>& drawOrder, std::size_t& topModal);
+
 // Moves the subtree of the last shown Spotlight among the first `end` nodes to just before
 // `end` (under a raised popup, over everything else); returns the index of its first node, or
 // `end` when none is shown.

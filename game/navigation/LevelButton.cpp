@@ -70,13 +70,13 @@ void LevelButton::UpdateState() {
 }
 
 void LevelButton::TriggerPopup() {
-  if (popupObj && popupObj->activeSelf() && !(popupAnims && popupAnims->IsInState("hide"))) return;
+  if (popupObj && popupObj->activeInHierarchy() && !(popupAnims && popupAnims->IsInState("hide"))) return;
   if (myWorld && myWorld->popup && ScrollSnaper::instance) ScrollSnaper::instance->SetFollowPos(*myWorld->popup);
   if (Worlds::instance) Worlds::instance->DisablePopups();
   if (myWorld) myWorld->EnablePopup(*this);
   if (!popupObj) return;
   StopAllCoroutines();
-  // Drawn above every other button of the island.
+  // Over any other card of the island.
   popupObj->transform().SetAsLastSibling();
   popupObj->SetActive(false);
   popupObj->SetActive(true);
@@ -111,7 +111,15 @@ void LevelButton::Begin(bool replay) {
 }
 
 void LevelButton::HideOwnPopup() {
-  if (popupObj && popupObj->activeSelf()) StartCoroutine(Hide());
+  if (!popupObj || !popupObj->activeSelf()) return;
+  // Its island popup is gone already: nothing plays the hide, so nothing would end it.
+  if (!popupObj->activeInHierarchy()) return DropPopup();
+  StartCoroutine(Hide());
+}
+
+void LevelButton::DropPopup() {
+  StopAllCoroutines();
+  if (popupObj) popupObj->SetActive(false);
 }
 
 engine::Routine LevelButton::Hide() {

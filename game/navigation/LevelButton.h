@@ -50,6 +50,7 @@ class LevelButton : public engine::Behaviour<LevelButton> {
   void Play();
   void Replay();
   void HideOwnPopup();
+  void DropPopup();  // at once, without its hide animation
   static std::string Caption(int lvl, bool chinese);
 
  private:

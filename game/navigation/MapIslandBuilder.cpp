@@ -13,6 +13,7 @@
 #include "game/ui/LangText.h"
 #include "game/scene_helpers/ClampUI.h"
 #include "game/ui/PopupFrame.h"
+#include "game/ui/RowFold.h"
 
 #include <string>
 
@@ -31,8 +32,9 @@ engine::RectTransform& Place(engine::GameObject& object, engine::Vec2 anchor, en
   return *rect;
 }
 
-engine::GameObject& Popup(engine::Scene& scene, engine::GameObject& parent, const std::string& name, engine::Animator*& anims) {
-  return PopupFrame::Create(scene, parent, name, anims, false);
+engine::GameObject& Popup(engine::Scene& scene, engine::GameObject& parent, const std::string& name, engine::Animator*& anims,
+                          bool modal = true) {
+  return PopupFrame::Create(scene, parent, name, anims, modal);
 }
 
 // A button with its caption under "Label" (the layout gives the caption's text and look).
@@ -45,11 +47,11 @@ engine::Button& Tap(engine::Scene& scene, engine::GameObject& parent, const std:
   return tap;
 }
 
-void LevelPopup(engine::Scene& scene, engine::GameObject& buttons, LevelButton& level, engine::Vec2 spot) {
-  auto& popup = Popup(scene, buttons, "LevelPopup" + std::to_string(level.lvl), level.popupAnims);
-  Place(popup, {0.5f, 1}, {420, 250}, {spot.x, spot.y + 200});
+// A level's card lies on the island popup, inside its modal layer: the two read as one stack
+// over the dimmed map, the card on top, and they close together.
+void LevelPopup(engine::Scene& scene, engine::GameObject& cards, LevelButton& level) {
+  auto& popup = Popup(scene, cards, "Level" + std::to_string(level.lvl), level.popupAnims, false);
   popup.AddComponent<engine::Image>().sprite = engine::Sprites::Get("panel_top");
-  popup.AddComponent<ClampUI>();  // a level at the island's edge keeps its popup on the screen
   level.popupObj = &popup;
   level.popupText = &Child(scene, popup, "Caption").AddComponent<engine::Text>();
   auto& play = Tap(scene, popup, "Play");
@@ -64,10 +66,9 @@ void LevelPopup(engine::Scene& scene, engine::GameObject& buttons, LevelButton& 
 }
 
 void LevelButtons(engine::Scene& scene, engine::GameObject& ground, World& world, const MapIsland& island,
-                  const std::vector<engine::Vec2>& spots) {
+                  const std::vector<engine::Vec2>& spots, engine::GameObject& cards) {
   auto& buttons = Child(scene, ground, "Buttons");
   buttons.AddComponent<engine::RectTransform>().Stretch();
-  std::vector<std::pair<LevelButton*, engine::Vec2>> levels;
   for (std::size_t i = 0; i < island.economyData.size() && i < spots.size(); ++i) {
     auto& object = Child(scene, buttons, "Level" + std::to_string(i + 1));
     Place(object, {0.5f, 1}, {190, 190}, spots[i]);
@@ -91,10 +92,8 @@ void LevelButtons(engine::Scene& scene, engine::GameObject& ground, World& world
     level.plusGears = &Child(scene, object, "PlusGears");
     Child(scene, *level.plusGears, "Label").AddComponent<engine::Text>();
     level.gearsBar = &Child(scene, object, "GearsBar");
-    levels.push_back({&level, spots[i]});
+    LevelPopup(scene, cards, level);
   }
-  // After every button, so that a shown popup lies over all of them.
-  for (auto& [level, spot] : levels) LevelPopup(scene, buttons, *level, spot);
   world.levelButtonsController = &buttons.AddComponent<LevelButtonsController>();
 }
 
@@ -120,17 +119,25 @@ void Lock(engine::Scene& scene, engine::GameObject& ground, World& world) {
   Tap(scene, unlock, "Close").onClick.Subscribe([&world] { world.HidePopup(); });
 }
 
-void IslandPopup(engine::Scene& scene, engine::GameObject& ground, World& world) {
+// Returns where the level cards go.
+engine::GameObject& IslandPopup(engine::Scene& scene, engine::GameObject& ground, World& world) {
   auto& popup = Popup(scene, ground, "IslandPopup", world.popupAnims);
   world.popup = &popup;
+  popup.AddComponent<ClampUI>();  // wider than a narrow screen's island, it stays on the screen
   Child(scene, popup, "Heading").AddComponent<engine::Text>();
   auto& earned = Child(scene, popup, "Earned");
   world.offlineEarnText = &earned.AddComponent<engine::Text>();
   world.offlineEarnCounter = &earned.AddComponent<AmountCounter>();
   world.offlineEarnCounter->text = world.offlineEarnText;
   world.offlineEarnCounter->seconds = 0.8f;
-  Tap(scene, popup, "Play").onClick.Subscribe([&world] { world.Play(); });
+  auto& play = Tap(scene, popup, "Play");
+  play.onClick.Subscribe([&world] { world.Play(); });
+  world.playButt = &play.gameObject();
+  popup.AddComponent<RowFold>().row = world.playButt;  // no hole where the card offers play instead
   Tap(scene, popup, "Close").onClick.Subscribe([&world] { world.DisablePopup(); });
+  auto& cards = Child(scene, popup, "Levels");  // last, so a card is drawn over the rest
+  cards.AddComponent<engine::RectTransform>().Stretch();
+  return cards;
 }
 }  // namespace
 
@@ -153,9 +160,9 @@ World& Build(engine::Scene& scene, engine::GameObject& content, const MapIsland&
   auto& title = Child(scene, ground, "Title");
   title.AddComponent<engine::Text>().text = island.title;
   title.AddComponent<LangText>().chinese = island.titleZh;
-  LevelButtons(scene, ground, world, island, levelSpots);
+  auto& cards = IslandPopup(scene, ground, world);
+  LevelButtons(scene, ground, world, island, levelSpots, cards);
   Lock(scene, ground, world);
-  IslandPopup(scene, ground, world);
   return world;
 }
 

@@ -45,6 +45,7 @@ void World::OnCloned(const engine::CloneMap& map) {
   map.Remap(popupAnims);
   map.Remap(offlineEarnText);
   map.Remap(offlineEarnCounter);
+  map.Remap(playButt);
   map.Remap(priceText);
   map.Remap(tutorFinger);
   map.Remap(levelButtonsController);
@@ -119,6 +120,7 @@ void World::EnablePopup(LevelButton& levelButton) {
   StopAllCoroutines();
   Restart(popup);
   currLevelBNutton = &levelButton;
+  Show(playButt, levelButton.state != LevelButton::State::open);
   const std::string icon = "<sprite=" + std::to_string(StarId(currencyType)) + ">";
   if (offlineEarnCounter) {
     offlineEarnCounter->prefix = icon;
@@ -162,6 +164,14 @@ void World::HidePopup() {
 engine::Routine World::Hide(engine::GameObject* object, engine::Animator* anims) {
   co_await PopupHiding::PlayHide(anims);
   object->SetActive(false);
+  if (object == popup) DropLevelCards();
+}
+
+// The cards went with the island popup; left active, one would show up again under the next
+// level's card.
+void World::DropLevelCards() {
+  if (!levelButtonsController) return;
+  for (LevelButton* button : levelButtonsController->levelButtons) button->DropPopup();
 }
 
 // Deactivated and activated again, so that its show animation starts over.

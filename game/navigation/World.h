@@ -50,6 +50,9 @@ class World : public engine::Behaviour<World> {
   engine::Animator* popupAnims = nullptr;
   engine::Text* offlineEarnText = nullptr;
   AmountCounter* offlineEarnCounter = nullptr;  // counts the away earnings up when the popup opens
+  // The island popup's own play button (level 1); hidden while the level card on it offers play,
+  // so the stack shows one way in.
+  engine::GameObject* playButt = nullptr;
   engine::Text* priceText = nullptr;
   engine::Color aPriceTextColor{1, 1, 1, 1};
   engine::Color dPriceTextColor{1, 0.45f, 0.45f, 1};
@@ -79,5 +82,6 @@ class World : public engine::Behaviour<World> {
   void ShowLockState();
   void SetButtonsTouchable(bool touchable);
   engine::Routine Hide(engine::GameObject* object, engine::Animator* anims);
+  void DropLevelCards();
   static void Restart(engine::GameObject* object);
 };

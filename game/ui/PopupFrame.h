@@ -10,8 +10,8 @@
 namespace PopupFrame {
 
 // A hidden popup under `parent`; `anims` receives its animator for the popup's controller.
-// A modal popup takes every tap while shown; the map's popups are not modal, since the map
-// under them keeps scrolling and a tap on another level moves the popup there.
+// A modal popup takes every tap while shown and is drawn over the dimmed screen; one that lies
+// inside another popup (a card on it) shares that one's layer and is not modal itself.
 engine::GameObject& Create(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
                            engine::Animator*& anims, bool modal = true);
 

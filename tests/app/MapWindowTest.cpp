@@ -1,7 +1,8 @@
 // The game from a fresh save in its window, played by a script as a player's taps: the loading
 // screen, the consent screen (the country is unknown without a lookup address), the map, level 1
-// from its popup, the settings' way home and the map again. The look run stops on the map with
-// the island popup open and keeps the picture at <build>/artifacts/map_popup.png.
+// from its card on the island popup (nothing under the two can be tapped), the settings' way
+// home and the map again. The look run stops on the map with the island popup and level 1's card
+// open and keeps the picture at <build>/artifacts/map_popup.png.
 #include "engine/store/KeyValueStore.h"
 #include "support/PrivateDisplay.h"
 
@@ -92,6 +93,37 @@ Point LevelOne() {
   return {540 + spot[0].get<float>(), 1920 - 230 - 120 + spot[1].get<float>()};
 }
 
+nlohmann::json Entry(const nlohmann::json& entries, const std::string& path) {
+  for (const auto& e : entries) {
+    if (e.value("path", std::string()) == path) return e;
+  }
+  ADD_FAILURE() << "no layout entry " << path;
+  return {{"offset", {0, 0}}, {"size", {0, 0}}};
+}
+
+// The island popup of island 1 (its bottom edge and its top) and the play button of the level
+// card that lies across its top edge, as the map layout places them before any scrolling. The
+// popup's own play button is folded away while the card offers play.
+constexpr float kIslandBottom = 1920 - 230 - 120 - 1300;
+struct Stack {
+  float bottom, top;
+  Point play;
+};
+Stack IslandStack() {
+  const auto map = Layout("map_screen.json");
+  const auto popup = Entry(map, "Map/Content/*/IslandPopup");
+  const auto card = Entry(map, "Map/Content/*/IslandPopup/Levels/*");
+  const auto play = Entry(map, "Map/Content/*/IslandPopup/Levels/*/Play");
+  const float bottom = kIslandBottom + popup["offset"][1].get<float>();
+  const auto below = [&](const char* path) {
+    const auto e = Entry(map, std::string("Map/Content/*/IslandPopup/") + path);
+    return -e["offset"][1].get<float>() + e["size"][1].get<float>();
+  };
+  const float top = bottom + popup["size"][1].get<float>() - (below("Play") - below("Earned"));
+  const float cardBottom = top + card["offset"][1].get<float>() - card["size"][1].get<float>() / 2;
+  return {bottom, top, {540, cardBottom + play["offset"][1].get<float>() + play["size"][1].get<float>() / 2}};
+}
+
 struct GameRun {
   int status = -1;
   std::string output;
@@ -146,7 +178,10 @@ class MapWindowTest : public ::testing::Test {
 TEST_F(MapWindowTest, FromAFreshSaveThroughConsentAndTheMapIntoLevelOneAndHomeAgain) {
   const auto level = Layout("level_screen.json");
   const Point one = LevelOne();
-  const std::string script = Consent() + Tap(8.5, one) + Tap(9.3, {one.x, one.y + 200 - 125 + 24 + 55}) +
+  // The star row under the open popups must not open the star menu, which would take the tap on
+  // play after it.
+  const Point starRow = CentreOf(Layout("map_screen.json"), {"TopBar", "TopBar/Row0"});
+  const std::string script = Consent() + Tap(8.5, one) + Tap(9.0, starRow) + Tap(9.6, IslandStack().play) +
                              Tap(12.0, CentreOf(level, {"SettingsButton"})) +
                              Tap(12.8, CentreOf(level, {"Settings", "Settings/Home"})) +
                              Tap(13.6, CentreOf(level, {"HomeBar", "HomeBar/Yes"}));
@@ -162,17 +197,15 @@ TEST_F(MapWindowTest, FromAFreshSaveThroughConsentAndTheMapIntoLevelOneAndHomeAg
   EXPECT_GT(Share(shot, {0, 200}, {60, 1500}, 0x2D6FA8), 0.8);
 }
 
-TEST_F(MapWindowTest, TheIslandPopupShowsWhatTheIslandEarnedAway) {
+TEST_F(MapWindowTest, ALevelOpensItsCardOnTheIslandPopupOverTheDimmedMap) {
   const fs::path shot = artifacts / "map_popup.png";
   const GameRun run = Play(display, save, Consent() + Tap(8.5, LevelOne()), 9.5, shot);
   ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
-  const auto map = Layout("map_screen.json");
-  // The popup sits 120 units above the island's bottom edge (the island is 1300 tall).
-  const float islandBottom = 1920 - 230 - 120 - 1300;
-  const Point popup{540, islandBottom + 120 + 270};
-  EXPECT_GT(Share(shot, {popup.x - 380, popup.y - 60}, {popup.x - 300, popup.y + 60}, 0x2B3560), 0.7)
-      << "the island popup's panel\n" << run.output;
-  (void)map;
+  const Stack stack = IslandStack();
+  const float middle = (stack.bottom + stack.top) / 2;
+  EXPECT_GT(Share(shot, {160, middle - 60}, {240, middle + 60}, 0x2B3560), 0.7) << "the island popup's panel\n" << run.output;
+  EXPECT_GT(Share(shot, {300, stack.top - 20}, {360, stack.top + 20}, 0x3A4678), 0.7) << "the level card across its top edge";
+  EXPECT_LT(Share(shot, {0, 200}, {60, 1500}, 0x2D6FA8), 0.05) << "the sea beside the popups is dimmed";
 }
 
 std::vector<uint8_t> Rgba(const fs::path& file, int& width, int& height) {

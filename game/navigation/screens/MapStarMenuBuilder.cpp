@@ -1,6 +1,7 @@
 #include "game/navigation/screens/MapStarMenuBuilder.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/OverPopups.h"
 #include "game/navigation/MapStarsMenu.h"
 #include "game/navigation/screens/ScreenKit.h"
 #include "game/navigation/screens/StarUpgradePanelBuilder.h"
@@ -22,15 +23,18 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject&
     Picture(scene, panel.gameObject(), "Star");  // the layout gives each its colour's star
   }
   Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&controller] { controller.DisableMenu(); });
-  // Icons rise from under the top bar, where the dimmed map still shows them over the menu's
-  // edge, and land on their rows' stars.
+  // Icons rise from under the top bar and land on their rows' stars, over the menu they were
+  // bought in and its dimmed backdrop.
   stars.gemSpawnTransform = &Child(scene, canvas, "StarsSpawn").transform();
+  auto& flights = Child(scene, canvas, "Flights");
+  flights.AddComponent<engine::RectTransform>().Stretch();
+  flights.AddComponent<engine::OverPopups>();
   for (int id = 0; id < 4; ++id) {
     engine::GameObject& row = *rows[static_cast<std::size_t>(id)];
     row.AddComponent<engine::Button>().onClick.Subscribe([&controller] { controller.EnableMenu(); });
     auto& bar = stars.starBars[static_cast<std::size_t>(id)];
     bar.starTransform = &rowStars[static_cast<std::size_t>(id)]->transform();
-    bar.flyStar = &FlyingIcon(scene, canvas, "FlyStar" + std::to_string(id), DropUIItem::Type::MainMenuStar);
+    bar.flyStar = &FlyingIcon(scene, flights, "FlyStar" + std::to_string(id), DropUIItem::Type::MainMenuStar);
   }
 }
 

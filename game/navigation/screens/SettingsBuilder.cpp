@@ -7,6 +7,7 @@
 #include "game/navigation/screens/ConsentScreenBuilder.h"
 #include "game/navigation/screens/ScreenKit.h"
 #include "game/services/GDPRController.h"
+#include "game/ui/RowFold.h"
 
 namespace SettingsBuilder {
 using namespace ScreenKit;
@@ -19,6 +20,7 @@ void ConsentButton(engine::Scene& scene, engine::GameObject& canvas, engine::Gam
   auto& button = Child(scene, panel, "Consent");
   button.AddComponent<engine::Button>().onClick.Subscribe([&settings] { settings.EnableGDPRCanvas(); });
   settings.gdprButton = &button;
+  panel.AddComponent<RowFold>().row = &button;
   auto& gdpr = Child(scene, canvas, "ConsentControl").AddComponent<GDPRController>();
   gdpr.askCountry = false;
   gdpr.setGDPROnStart = false;

@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Modal.h"
+#include "engine/ui/OverPopups.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Spotlight.h"
 #include "engine/ui/UiBatcher.h"
@@ -75,6 +76,17 @@ TEST_F(PopupDrawOrderTest, OnlyTheLastShownPopupIsRaisedAndAPlainOneHasNoFrame) 
   top.GetComponent<engine::Modal>()->framed = false;
   Square(*canvas, "FloatingText", {0, 1, 0, 1});
   EXPECT_EQ(Order(), "BGdR");
+}
+
+// Icons in flight, launched from the popup, stay in sight above it and its backdrop.
+TEST_F(PopupDrawOrderTest, ALayerOverPopupsComesAfterTheTopPopup) {
+  Square(*canvas, "Flights", {0, 1, 0, 1}).AddComponent<engine::OverPopups>();
+  auto& popup = Popup("Popup", {1, 0, 0, 1});
+  popup.GetComponent<engine::Modal>()->framed = false;
+  Square(*canvas, "Later", {0, 0, 1, 1});
+  EXPECT_EQ(Order(), "BdRG");
+  popup.SetActive(false);
+  EXPECT_EQ(Order(), "BG");
 }
 
 TEST_F(PopupDrawOrderTest, TheBackdropFadesWithThePanel) {

@@ -1,6 +1,7 @@
 // The map's islands: buying one with stars, an island whose levels are still to come, the
 // away earnings its popup shows, and what play and replay tell the level scene.
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Modal.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/economy/SpentTime.h"
 #include "game/economy/StarsBarControlle.h"
@@ -133,6 +134,33 @@ TEST_F(MapTest, ReplaySetsTheRestartFlagAndPlayDoesNot) {
   level.Replay();
   EXPECT_TRUE(CrossSceneData::Current().restart);
   EXPECT_EQ(engine::Store().GetInt("level_button_1_1finished", 1), 0);
+}
+
+// Tapping a level opens one stack: the island popup, modal, with the level's card on it (the
+// card's play the only one shown for an open level); closing it leaves nothing behind.
+TEST_F(MapTest, ALevelsCardLiesOnTheModalIslandPopupAndClosesWithIt) {
+  World& island = Build(Island(1, true));
+  LevelButton& one = Level(island, 1);
+  LevelButton& two = Level(island, 2);
+  ASSERT_NE(island.popup->GetComponent<engine::Modal>(), nullptr);
+  EXPECT_EQ(one.popupObj->GetComponent<engine::Modal>(), nullptr) << "the card shares the island popup's layer";
+
+  one.TriggerPopup();
+  Frames(1);
+  EXPECT_TRUE(island.popup->activeSelf());
+  EXPECT_TRUE(one.popupObj->activeInHierarchy());
+  EXPECT_FALSE(island.playButt->activeSelf()) << "level 1 is open: its card's play is the way in";
+
+  island.DisablePopup();
+  Seconds(1);
+  EXPECT_FALSE(island.popup->activeSelf());
+  EXPECT_FALSE(one.popupObj->activeSelf()) << "the card went with the island popup";
+
+  two.TriggerPopup();  // still closed: the island popup's own play starts level 1
+  Frames(1);
+  EXPECT_TRUE(two.popupObj->activeInHierarchy());
+  EXPECT_FALSE(one.popupObj->activeSelf());
+  EXPECT_TRUE(island.playButt->activeSelf());
 }
 
 }  // namespace
