@@ -89,9 +89,9 @@ void LevelButtons(engine::Scene& scene, engine::GameObject& ground, World& world
     auto& name = Child(scene, object, "Name");
     name.AddComponent<engine::Text>().text = std::to_string(level.lvl);
     level.levelNameRect = &name.AddComponent<engine::RectTransform>();
+    level.gearsBar = &Child(scene, object, "GearsBar");  // the ring lies under the badge
     level.plusGears = &Child(scene, object, "PlusGears");
     Child(scene, *level.plusGears, "Label").AddComponent<engine::Text>();
-    level.gearsBar = &Child(scene, object, "GearsBar");
     LevelPopup(scene, cards, level);
   }
   world.levelButtonsController = &buttons.AddComponent<LevelButtonsController>();

@@ -15,15 +15,33 @@ void ScrollSnaper::SetFollowPos(const engine::GameObject& target) {
   if (!scroll) return;
   const auto* rect = target.GetComponent<engine::RectTransform>();
   if (!rect) return;
-  target_ = scroll->CenteredOn(*rect);
+  pending_ = nullptr;
+  if (!target.activeInHierarchy()) {
+    pending_ = rect;
+    askedFrame_ = engine::Time::frameCount();
+    snaping_ = false;
+    return;
+  }
+  Aim(*rect);
+}
+
+void ScrollSnaper::Aim(const engine::RectTransform& rect) {
+  target_ = scroll->CenteredOn(rect);
   const engine::Vec2 now = scroll->contentPosition();
   snaping_ = std::hypot(target_.x - now.x, target_.y - now.y) > kCloseEnough;
 }
 
 void ScrollSnaper::Update() {
+  if (pending_ && scroll && engine::Time::frameCount() > askedFrame_ && pending_->laidOut() &&
+      pending_->gameObject().activeInHierarchy()) {
+    const engine::RectTransform* rect = pending_;
+    pending_ = nullptr;
+    Aim(*rect);
+  }
   if (!snaping_ || !scroll) return;
   if (scroll->isDragging()) {
     snaping_ = false;
+    pending_ = nullptr;
     return;
   }
   const engine::Vec2 now = scroll->contentPosition();

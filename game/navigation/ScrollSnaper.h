@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollView.h"
 
+#include <cstdint>
+
 class ScrollSnaper : public engine::Behaviour<ScrollSnaper> {
  public:
   static inline ScrollSnaper* instance = nullptr;
@@ -18,12 +20,21 @@ class ScrollSnaper : public engine::Behaviour<ScrollSnaper> {
   void OnDestroy() override {
     if (instance == this) instance = nullptr;
   }
-  void OnCloned(const engine::CloneMap& map) override { map.Remap(scroll); }
+  void OnCloned(const engine::CloneMap& map) override {
+    map.Remap(scroll);
+    map.Remap(pending_);
+  }
 
   void SetFollowPos(const engine::GameObject& target);
   bool snaping() const { return snaping_; }
 
  private:
+  void Aim(const engine::RectTransform& rect);
+
   engine::Vec2 target_{};
   bool snaping_ = false;
+  // A popup asked for as it opens has no place yet (or one from its last showing): it is aimed
+  // at once the layout of a later frame has placed it.
+  const engine::RectTransform* pending_ = nullptr;
+  int64_t askedFrame_ = 0;
 };

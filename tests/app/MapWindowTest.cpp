@@ -102,9 +102,8 @@ nlohmann::json Entry(const nlohmann::json& entries, const std::string& path) {
 }
 
 // The island popup of island 1 (its bottom edge and its top) and the play button of the level
-// card that lies across its top edge, as the map layout places them before any scrolling. The
+// card that lies across its top edge, once the map has brought the popup to its middle. The
 // popup's own play button is folded away while the card offers play.
-constexpr float kIslandBottom = 1920 - 230 - 120 - 1300;
 struct Stack {
   float bottom, top;
   Point play;
@@ -114,12 +113,15 @@ Stack IslandStack() {
   const auto popup = Entry(map, "Map/Content/*/IslandPopup");
   const auto card = Entry(map, "Map/Content/*/IslandPopup/Levels/*");
   const auto play = Entry(map, "Map/Content/*/IslandPopup/Levels/*/Play");
-  const float bottom = kIslandBottom + popup["offset"][1].get<float>();
   const auto below = [&](const char* path) {
     const auto e = Entry(map, std::string("Map/Content/*/IslandPopup/") + path);
     return -e["offset"][1].get<float>() + e["size"][1].get<float>();
   };
-  const float top = bottom + popup["size"][1].get<float>() - (below("Play") - below("Earned"));
+  const float height = popup["size"][1].get<float>() - (below("Play") - below("Earned"));
+  // The map glides until the popup's middle is within 50 units of the map's middle (the map
+  // starts 230 units below the top), coming up from below.
+  const float middle = (1920 - 230) / 2.0f - 25;
+  const float bottom = middle - height / 2, top = middle + height / 2;
   const float cardBottom = top + card["offset"][1].get<float>() - card["size"][1].get<float>() / 2;
   return {bottom, top, {540, cardBottom + play["offset"][1].get<float>() + play["size"][1].get<float>() / 2}};
 }

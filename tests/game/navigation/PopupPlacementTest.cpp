@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -153,6 +154,33 @@ TEST_F(PopupPlacementTest, ClosingButtonsAreInsideTheirPanelsAndClearOfTheScreen
       popup->SetActive(false);
     }
   }
+}
+
+// The consent row shows only where consent is asked: hidden, it leaves no hole, the rows below
+// keep the spacing they had from it.
+TEST_F(PopupPlacementTest, TheSettingsCloseUpWhereTheConsentRowIsHidden) {
+  StartLevel();
+  auto& settings = *world->activeScene().Find("Settings");
+  const auto row = [&](const char* name) -> engine::GameObject& {
+    for (engine::Transform* child : settings.transform().children()) {
+      if (child->gameObject().name() == name) return child->gameObject();
+    }
+    ADD_FAILURE() << "no settings row " << name;
+    return settings;
+  };
+  auto& consent = row("Consent");
+  const auto gap = [&](const char* upper, const char* lower) {
+    Frames(1);
+    CentreOf(settings);  // lays the screen out
+    const Rect a = RectOf(row(upper)), b = RectOf(row(lower));
+    // In row heights: a shorter panel is shrunk less to fit the screen.
+    return std::max(a.y - b.yMax(), b.y - a.yMax()) / b.height;
+  };
+  settings.SetActive(true);
+  consent.SetActive(true);
+  const float shown = gap("Consent", "Home");
+  consent.SetActive(false);
+  EXPECT_NEAR(gap("SmoothEdges", "Home"), shown, 0.01f);
 }
 
 }  // namespace
