@@ -1,6 +1,7 @@
 // The browser build in headless Chromium, as a phone (412x915, touch): the first frames, a
 // picture that is not blank, a tap on the boosts button that opens its popup, a hidden tab that
-// the game leaves as it leaves a window that loses its focus, and a reload that finds the save.
+// the game leaves as it leaves a window that loses its focus, a reload that finds the save, and
+// from a fresh phone the way to the map, where a tap reaches the vibrator.
 // Also prints the frame times the page measured.
 //
 //   node web/test/page_test.js [build-web]
@@ -119,6 +120,40 @@ function check(condition, what) {
   console.log('ok: ' + what);
 }
 
+// A fresh phone through the loading and consent screens onto the map, where a tap on level 1
+// must reach the phone's vibrator: navigator.vibrate, recorded here instead of shaking anything.
+async function vibrationOnTheMap(browser, url) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await context.addInitScript(() => {
+    window.marbelonVibrations = [];
+    Object.defineProperty(Navigator.prototype, 'vibrate', {
+      configurable: true, value: (pattern) => { window.marbelonVibrations.push(pattern); return true; } });
+  });
+  const page = await context.newPage();
+  try {
+    await page.goto(url + 'index.html');
+    await waitFrames(page, 10);
+    // Design units (1080x1920, scaled as the interface scales) from the page's centre and top.
+    const scale = Math.sqrt((viewport.width / 1080) * (viewport.height / 1920));
+    const fromCentre = (x, y) => ({ x: viewport.width / 2 + x * scale, y: viewport.height / 2 - y * scale });
+    const tap = (p) => page.touchscreen.tap(p.x, p.y);
+    await page.waitForTimeout(6000);
+    await tap(fromCentre(-330, -150));  // the consent screen's box
+    await page.waitForTimeout(600);
+    await tap(fromCentre(0, -380));     // and its OK
+    await page.waitForTimeout(4000);
+    // content/map.json's first level spot, on the first island (120 below the map's top, which is
+    // 230 below the page's).
+    const spot = JSON.parse(fs.readFileSync(path.join(__dirname, '..', '..', 'content', 'map.json'))).levelSpots[0];
+    await tap({ x: viewport.width / 2 + spot[0] * scale, y: (230 + 120 - spot[1]) * scale });
+    await page.waitForTimeout(1000);
+    const pulses = await page.evaluate(() => window.marbelonVibrations);
+    check(pulses.length > 0, `a tap on a map level asks navigator.vibrate (${JSON.stringify(pulses)})`);
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   const { server, url } = await serve();
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
@@ -193,6 +228,8 @@ async function main() {
     });
     check(found.size > 0 && found.hasKeys, `after a reload the save is there (${found.size} bytes, the game's keys in it)`);
     check(errors.length === 0, 'no errors on the page' + (errors.length ? ': ' + errors.join(' | ') : ''));
+
+    await vibrationOnTheMap(browser, url);
 
     // The load case: a hundred balls kept in play, measured once they are all there (a tenth
     // of a second each) and the page's window of frames has filled with that play.
