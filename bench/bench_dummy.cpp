@@ -28,7 +28,7 @@ void BM_DummyLevelFrame(benchmark::State& state) {
 }
 // The level's own release interval (2.5 s), a busier one (1 s) and a crowded machine (one ball
 // every 0.25 s: more than it passes on, so balls pile up and its pools keep growing).
-BENCHMARK(BM_DummyLevelFrame)->Arg(2500)->Arg(1000)->Arg(250)->Iterations(1800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DummyLevelFrame)->Arg(2500)->Arg(1000)->Arg(250)->Iterations(7200)->Unit(benchmark::kMicrosecond);
 
 // The forge menu's "as many as affordable" preview at the cap: 2000 levels counted, and the
 // income figure before and after.

@@ -363,7 +363,14 @@ void World::DontDestroyOnLoad(GameObject& object) {
 // ---------------------------------------------------------------- scenes
 
 void World::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
-  registered_.push_back({buildIndex, std::move(name), std::move(builder)});
+  Registered entry{buildIndex, std::move(name), std::move(builder)};
+  for (Registered& r : registered_) {
+    if (r.index == buildIndex) {
+      r = std::move(entry);
+      return;
+    }
+  }
+  registered_.push_back(std::move(entry));
 }
 
 const World::Registered* World::FindRegistered(int buildIndex) const {

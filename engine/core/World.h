@@ -17,6 +17,8 @@
 #include "engine/core/Scene.h"
 #include "engine/time/RoutineScheduler.h"
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,6 +36,20 @@ class WorldModule {
  public:
   virtual ~WorldModule() = default;
 };
+
+namespace detail {
+// Each module class gets a slot number the first time it is asked for, so a lookup is one index
+// instead of a type test per module (input queries and the main camera ask many times a frame).
+inline std::size_t NextModuleSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1);
+}
+template <class T>
+std::size_t ModuleSlot() {
+  static const std::size_t slot = NextModuleSlot();
+  return slot;
+}
+}  // namespace detail
 
 // A background scene load. The scene is built at the end of the frame after the request and
 // waits there (progress 0.9) until allowSceneActivation is set; it goes live at the end of the
@@ -63,6 +79,7 @@ class World {
   static World* current();
 
   // --- scenes
+  // Registering a build index again replaces what it builds (a test that starts another level).
   void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
   void LoadScene(int buildIndex);
   void LoadScene(std::string_view name);
@@ -94,20 +111,22 @@ class World {
   void AddFixedStepHook(Hook hook) { fixedStepHooks_.push_back(std::move(hook)); }
   void AddFrameHook(Hook hook) { frameHooks_.push_back(std::move(hook)); }
 
+  // Modules are found by their exact class.
   template <class T>
   T& GetModule() {
-    for (auto& m : modules_) {
-      if (auto* typed = dynamic_cast<T*>(m.get())) return *typed;
-    }
-    modules_.push_back(std::make_unique<T>(*this));
-    return static_cast<T&>(*modules_.back());
+    if (T* found = FindModule<T>()) return *found;
+    auto made = std::make_unique<T>(*this);
+    T& module = *made;
+    modules_.push_back(std::move(made));
+    const std::size_t slot = detail::ModuleSlot<T>();
+    if (slots_.size() <= slot) slots_.resize(slot + 1, nullptr);
+    slots_[slot] = &module;
+    return module;
   }
   template <class T>
   T* FindModule() const {
-    for (auto& m : modules_) {
-      if (auto* typed = dynamic_cast<T*>(m.get())) return typed;
-    }
-    return nullptr;
+    const std::size_t slot = detail::ModuleSlot<T>();
+    return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
   }
 
   RoutineScheduler& routines() { return routines_; }
@@ -157,6 +176,7 @@ class World {
   const Registered* FindRegistered(int buildIndex) const;
 
   std::vector<Registered> registered_;
+  std::vector<WorldModule*> slots_;  // by detail::ModuleSlot, into modules_
   // Declared first so that it is destroyed last, after the scenes that use it.
   std::vector<std::unique_ptr<WorldModule>> modules_;
   std::unique_ptr<Scene> persistent_;

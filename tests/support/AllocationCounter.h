@@ -15,8 +15,10 @@ namespace allocation_counter {
 // Counting is on only between the points that measure.
 inline std::atomic<bool> counting{false};
 inline std::atomic<long> allocations{0};
+// Where a debugger stops to show who allocated while counting (`break allocation_counter::Counted`).
+[[gnu::noinline]] inline void Counted() { allocations.fetch_add(1, std::memory_order_relaxed); }
 inline void Count() {
-  if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (counting.load(std::memory_order_relaxed)) Counted();
 }
 }  // namespace allocation_counter
 

@@ -110,8 +110,12 @@ TEST_F(ForgeTest, TheRunningCycleBelongsToTheIslandAndTheWorldThatPlayIt) {
   reloadLevel();  // the level scene again: the island's forge goes on with its cycle
   EXPECT_NEAR(ForgeController::instance->currProgress(), progress, 0.02f);
   runFor(2);
-  CrossSceneData::Current().worldName = "scrapyard";  // another island's forge runs its own
-  reloadLevel();
+  StartLevel(4, 1);  // another island's forge runs its own
+  ASSERT_EQ(CrossSceneData::Current().world, 4);
+  ASSERT_NE(DummyBallsSpawner::instance, nullptr) << "the dummy island's level plays";
+  EXPECT_LT(ForgeController::instance->currProgress(), 0.02f);
+  StartLevel(1, 1);
+  ASSERT_EQ(CrossSceneData::Current().world, 1);
   EXPECT_LT(ForgeController::instance->currProgress(), 0.02f);
   runFor(4);
   SettingsController::instance->Home();  // after the map it starts afresh
