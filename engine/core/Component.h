@@ -111,6 +111,7 @@ class Component : public RoutineOwner {
   bool live_ = false;       // OnEnable has run and OnDisable has not
   bool destroyed_ = false;
   int listIndex_ = -1;      // place in the world's list of live components
+  int runIndex_ = -1;       // place in its list of those with a per-frame callback
   uint8_t runs_ = kRunsFixedUpdate | kRunsUpdate | kRunsLateUpdate;  // runs(), taken when enabled
 };
 

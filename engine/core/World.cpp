@@ -47,9 +47,9 @@ void World::Call(Component& component, const char* callback, F&& f) {
 template <class F>
 void World::ForEachRunning(uint8_t runs, const char* callback, F&& f) {
   // As ForEachLive, over the components whose class has the callback: most (renderers,
-  // colliders, interface pieces) have none, and calling them would only cost the frame.
+  // colliders, interface pieces) have none and are not even in the list walked here.
   scratch_.clear();
-  for (Component* c : live_) {
+  for (Component* c : running_) {
     if (c->runs_ & runs) scratch_.push_back(c);
   }
   for (Component* c : scratch_) {
@@ -104,6 +104,10 @@ void World::EnableComponent(Component& c) {
   c.runs_ = c.runs();
   c.listIndex_ = static_cast<int>(live_.size());
   live_.push_back(&c);
+  if (c.runs_ != 0) {
+    c.runIndex_ = static_cast<int>(running_.size());
+    running_.push_back(&c);
+  }
   if (!c.started_) pendingStart_.push_back(&c);
   Call(c, "OnEnable", [&] { c.OnEnable(); });
 }
@@ -116,6 +120,13 @@ void World::DisableComponent(Component& c) {
   last->listIndex_ = c.listIndex_;
   live_.pop_back();
   c.listIndex_ = -1;
+  if (c.runIndex_ >= 0) {
+    Component* lastRunning = running_.back();
+    running_[static_cast<std::size_t>(c.runIndex_)] = lastRunning;
+    lastRunning->runIndex_ = c.runIndex_;
+    running_.pop_back();
+    c.runIndex_ = -1;
+  }
   Call(c, "OnDisable", [&] { c.OnDisable(); });
 }
 

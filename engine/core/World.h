@@ -186,6 +186,7 @@ class World {
 
   RoutineScheduler routines_;
   std::vector<Component*> live_;
+  std::vector<Component*> running_;  // the live ones whose class has FixedUpdate, Update or LateUpdate
   std::vector<Component*> scratch_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startScratch_;
