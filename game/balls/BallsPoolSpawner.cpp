@@ -5,12 +5,24 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/machine/LevelController.h"
 
+namespace {
+// Switched on once dressed as a gold ball, so that every part of it (the gold badge's tap shape
+// included) has its physics set up now, not the first time it turns gold in play.
+void SetUpOnce(engine::GameObject& copy) {
+  auto* ball = copy.GetComponent<BallW3>();
+  if (ball) ball->gold = true;
+  copy.SetActive(true);
+  copy.SetActive(false);
+  if (ball) ball->gold = false;
+}
+}  // namespace
+
 void BallsPoolSpawner::Start() {
   const Level* level = LevelController::instance ? LevelController::instance->currLevel : nullptr;
   if (!level || level->levelType != Level::LevelType::Water || !ball) return;
   for (int i = 0; i < startCount; ++i) {
     engine::GameObject& copy = engine::Instantiate(*ball, &transform());
-    copy.SetActive(false);
+    SetUpOnce(copy);
     queue.push(&copy);
   }
 }

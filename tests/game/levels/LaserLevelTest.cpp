@@ -1,6 +1,7 @@
 // The laser level's rules on the real scene of island 3: collectors paying once per count,
 // lasers flying on or leaving at the last open part, the mirror off a tilted wall, dividers and
 // teleporters, gold lasers, and the emitter's timing.
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/Time.h"
 #include "game/balls/BallsSpeedSpawnController.h"
@@ -158,6 +159,8 @@ TEST_F(LaserLevelTest, ALaserIsMirroredOffATiltedWallKeepingItsSpeed) {
 }
 
 TEST_F(LaserLevelTest, ADividerSplitsAtTheLasersSpeedAndATeleporterRemovesOnlyTheCopies) {
+  // Copies roll for gold as they start; a fixed seed keeps them plain whatever ran before.
+  engine::Random::Seed(7);
   Open(1);
   HoldEmitter();
   auto& divider = scene().CreateObject("Prism");
