@@ -67,7 +67,7 @@ void Wheel(engine::Scene& scene, engine::Transform& part, const nlohmann::json& 
   // No body: the wheel's colliders are moved by its turning Transform, which makes them push
   // the balls they touch.
   auto& spin = wheel.AddComponent<Rotator>();
-  spin.degreesPerSecond = data.value("spin", 60.0f) * (mirror ? -1.0f : 1.0f);
+  spin.speed = data.value("spin", 60.0f) * (mirror ? -1.0f : 1.0f);
   const float radius = data.value("radius", 0.8f);
   const int paddles = std::max(1, data.value("paddles", 4));
   PinAlongDepth(scene, wheel.transform(), "Hub", {}, 0.15f);

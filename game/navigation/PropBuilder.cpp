@@ -163,7 +163,7 @@ engine::Transform* Named(engine::Transform& part, const std::string& name) {
 const std::map<std::string, HelperAdder>& Helpers() {
   static const std::map<std::string, HelperAdder> helpers = {
       {"Rotator", [](engine::GameObject& o, const json& d, bool m, engine::Transform&) {
-         o.AddComponent<Rotator>().degreesPerSecond = d.value("spin", 45.0f) * (m ? -1.0f : 1.0f);
+         o.AddComponent<Rotator>().speed = d.value("spin", 45.0f) * (m ? -1.0f : 1.0f);
        }},
       {"RotatorKinematic", [](engine::GameObject& o, const json& d, bool m, engine::Transform&) {
          o.AddComponent<RotatorKinematic>().rot = Spin(d, "rot", {0, 0, 90}, m);
@@ -337,12 +337,15 @@ void Calls(engine::GameObject& prop, const json& data) {
     auto* rotor = on ? on->GetComponent<RotatorAdditive>() : nullptr;
     auto* towards = on ? on->GetComponent<RotatorTowards>() : nullptr;
     auto* trigger = on ? on->GetComponent<AnimTrigger>() : nullptr;
+    auto* spinner = on ? on->GetComponent<Rotator>() : nullptr;
     if (name == "AddSpeed" && rotor) {
       sensor.onBall.Subscribe([rotor] { rotor->AddSpeed(); });
     } else if (name == "RotateTowards" && towards) {
       sensor.onBall.Subscribe([towards] { towards->RotateTowards(); });
     } else if (name == "Play" && trigger) {
       sensor.onBall.Subscribe([trigger] { trigger->Play(); });
+    } else if (name == "ResetRot" && spinner) {
+      sensor.onBall.Subscribe([spinner] { spinner->ResetRot(); });
     } else {
       engine::log::Error("part prop \"" + prop.name() + "\": no operation \"" + call.dump() + "\" for a ball to call");
     }

@@ -8,6 +8,7 @@
 #include "game/scene_helpers/ComponentCDDisabler.h"
 #include "game/scene_helpers/CopyInstantiate.h"
 #include "game/scene_helpers/Destroyer.h"
+#include "game/scene_helpers/Rotator.h"
 #include "game/scene_helpers/RotatorAdditive.h"
 #include "game/scene_helpers/RotatorTowards.h"
 #include "game/scene_helpers/SaveGlobalRotByAxis.h"
@@ -52,6 +53,19 @@ TEST_F(MotionHelpersTest, AStagedRotatorWindsUpStageByStageAndStopsAfterTheLast)
     EXPECT_FLOAT_EQ(r.mul, s.factor);
     EXPECT_EQ(full, s.fullSpeedRuns);
   }
+}
+
+TEST_F(MotionHelpersTest, ARotatorTurnsBySpeedAlongItsAxesAndResetsToWhereItStarted) {
+  auto& o = Object("wheel");
+  const Quat start = Quat::AngleAxis(30, {0, 0, 1});
+  o.transform().localRotation = start;
+  auto& r = o.AddComponent<Rotator>();
+  r.dir = {0, 0, 2};
+  r.speed = 45;
+  Seconds(0.5f);  // 2 × 45 degrees a second for half a second
+  EXPECT_NEAR(AngleBetween(o.transform().rotation(), start), 45, 2);
+  r.ResetRot();
+  EXPECT_NEAR(AngleBetween(o.transform().rotation(), start), 0, 0.1f);  // acos near 1 is coarse in float
 }
 
 TEST_F(MotionHelpersTest, TurnsAskedForFasterThanTheyRunQueueUp) {
