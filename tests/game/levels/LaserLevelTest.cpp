@@ -21,7 +21,7 @@
 #include "game/machine/LevelController.h"
 #include "game/machine/UpgradeButton.h"
 #include "game/machine/UphgradeButtonsController.h"
-#include "support/LevelSceneFixture.h"
+#include "support/SpecialLevelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,23 +30,14 @@
 namespace {
 using engine::Vec3;
 
-class LaserLevelTest : public testing_support::LevelSceneFixture {
+class LaserLevelTest : public testing_support::SpecialLevelFixture<LaserHall, LasersEmitter> {
  protected:
+  LaserLevelTest() : SpecialLevelFixture(3) {}
   void Open(int parts, int level = 1) {
-    const std::string key = "level_button_" + std::to_string(level) + "_3";
-    store_->SetInt(key + "level1parts", parts);
-    for (int n = 1; n <= parts; ++n) store_->SetInt(key + "upgradeBut" + std::to_string(n) + "open", 1);
-    store_->SetInt("firstGold", 1);
-    StartLevel(3, level);
-    BallsSpeedSpawnController::instance->stoped = true;
-    std::vector<LaserHall*> found;
-    LevelController::instance->currLevel->gameObject().GetComponentsInChildren(found, true);
-    halls = found;
-    emitter = LasersEmitter::instance;
+    OpenLevel(parts, level);
     // No gold rolls unless a test asks: the star-ball countdown far off, the coin roll is chance.
     GoldBallsController::instance->currCD() = 1e6f;
   }
-  void HoldEmitter() { emitter->gameObject().SetActive(false); }
   // A plain laser that has had its first start (and its one gold roll at it) already.
   LaserBall& Laser(Vec3 at, Vec3 velocity) {
     for (int tries = 0; tries < 50; ++tries) {
@@ -58,10 +49,8 @@ class LaserLevelTest : public testing_support::LevelSceneFixture {
     return LasersPool::instance->SpawnNew(at, velocity);
   }
   engine::Collider& ShapeOf(engine::Component& c) { return *c.GetComponent<engine::Collider>(); }
-  BigInteger Money() const { return MoneyController::instance->money; }
 
-  std::vector<LaserHall*> halls;
-  LasersEmitter* emitter = nullptr;
+  std::vector<LaserHall*>& halls = collectors;
 };
 
 TEST_F(LaserLevelTest, ACollectorPaysOncePerCountAndItsBoxFollowsTheCount) {

@@ -22,7 +22,7 @@
 #include "game/machine/UphgradeButtonsController.h"
 #include "game/scene_helpers/ClickRaycast.h"
 #include "game/ui/TutorController.h"
-#include "support/LevelSceneFixture.h"
+#include "support/SpecialLevelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,30 +31,16 @@
 namespace {
 using engine::Vec3;
 
-class WaterLevelTest : public testing_support::LevelSceneFixture {
+class WaterLevelTest : public testing_support::SpecialLevelFixture<BoxPulsator, BallsW3Emitter> {
  protected:
-  void Open(int parts) {
-    const std::string key = "level_button_1_2";
-    store_->SetInt(key + "level1parts", parts);
-    for (int n = 1; n <= parts; ++n) store_->SetInt(key + "upgradeBut" + std::to_string(n) + "open", 1);
-    store_->SetInt("firstGold", 1);
-    StartLevel(2, 1);
-    BallsSpeedSpawnController::instance->stoped = true;  // the test sets the speed
-    std::vector<BoxPulsator*> found;
-    LevelController::instance->currLevel->gameObject().GetComponentsInChildren(found, true);
-    boxes = found;
-    emitter = LevelController::instance->currLevel->gameObject().GetComponentInChildren<BallsW3Emitter>(true);
-  }
-  // The emitter's own balls held back: only the test's balls play.
-  void HoldEmitter() { emitter->gameObject().SetActive(false); }
+  WaterLevelTest() : SpecialLevelFixture(2) {}
+  void Open(int parts) { OpenLevel(parts, 1); }
   BallW3& Spawn(bool gold = false, BallW3::GoldType type = BallW3::GoldType::Star) {
     return *BallsPoolSpawner::instance->SpawnNew({0, 6, 0}, {}, 2, gold, type).GetComponent<BallW3>();
   }
-  BigInteger Money() const { return MoneyController::instance->money; }
   BigInteger Revenue(int part) const { return UphgradeButtonsController::instance->upgradeButtons[part]->GetRevenue(); }
 
-  std::vector<BoxPulsator*> boxes;
-  BallsW3Emitter* emitter = nullptr;
+  std::vector<BoxPulsator*>& boxes = collectors;
 };
 
 TEST_F(WaterLevelTest, ABoxCountsBallsByGameSpeedAndPaysOncePerCount) {
