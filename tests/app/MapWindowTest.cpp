@@ -4,19 +4,18 @@
 // home and the map again. The look run stops on the map with the island popup and level 1's card
 // open and keeps the picture at <build>/artifacts/map_popup.png.
 #include "engine/store/KeyValueStore.h"
+#include "support/CommandRun.h"
 #include "support/PrivateDisplay.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -126,24 +125,15 @@ Stack IslandStack() {
   return {bottom, top, {540, cardBottom + play["offset"][1].get<float>() + play["size"][1].get<float>() / 2}};
 }
 
-struct GameRun {
-  int status = -1;
-  std::string output;
-};
-
-GameRun Play(const PrivateDisplay& display, const fs::path& save, const std::string& script, double seconds, const fs::path& shot) {
+testing_support::CommandResult Play(const PrivateDisplay& display, const fs::path& save, const std::string& script, double seconds,
+                                    const fs::path& shot) {
   const fs::path file = fs::temp_directory_path() / ("marbelon_map_script_" + std::to_string(getpid()) + ".txt");
   std::ofstream(file) << script;
-  const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 LANG=en_US.UTF-8 " +
-                              std::string(MARBELON_APP_PATH) + " --window " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                              " --seconds " + std::to_string(seconds) + " --script " + file.string() + " --screenshot " +
-                              shot.string() + " --save " + save.string() + " 2>&1";
-  GameRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-  run.status = pclose(pipe);
+  auto run = testing_support::RunGameInWindow(display.display(),
+                                              "--window " + std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --seconds " +
+                                                  std::to_string(seconds) + " --script " + file.string() + " --screenshot " +
+                                                  shot.string() + " --save " + save.string(),
+                                              "LANG=en_US.UTF-8");
   fs::remove(file);
   return run;
 }
@@ -188,8 +178,8 @@ TEST_F(MapWindowTest, FromAFreshSaveThroughConsentAndTheMapIntoLevelOneAndHomeAg
                              Tap(12.8, CentreOf(level, {"Settings", "Settings/Home"})) +
                              Tap(13.6, CentreOf(level, {"HomeBar", "HomeBar/Yes"}));
   const fs::path shot = artifacts / "map_home.png";
-  const GameRun run = Play(display, save, script, 15.5, shot);
-  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+  const auto run = Play(display, save, script, 15.5, shot);
+  ASSERT_EQ(run.status, 0) << run.output;
   auto store = engine::KeyValueStore::Open(save);
   EXPECT_EQ(store->GetInt("gdprAccepted", 0), 1) << run.output;
   EXPECT_EQ(store->GetInt("firstPlayFromLevelMenu", 0), 1) << "level 1 was started from the map\n" << run.output;
@@ -201,8 +191,8 @@ TEST_F(MapWindowTest, FromAFreshSaveThroughConsentAndTheMapIntoLevelOneAndHomeAg
 
 TEST_F(MapWindowTest, ALevelOpensItsCardOnTheIslandPopupOverTheDimmedMap) {
   const fs::path shot = artifacts / "map_popup.png";
-  const GameRun run = Play(display, save, Consent() + Tap(8.5, LevelOne()), 9.5, shot);
-  ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+  const auto run = Play(display, save, Consent() + Tap(8.5, LevelOne()), 9.5, shot);
+  ASSERT_EQ(run.status, 0) << run.output;
   const Stack stack = IslandStack();
   const float middle = (stack.bottom + stack.top) / 2;
   EXPECT_GT(Share(shot, {160, middle - 60}, {240, middle + 60}, 0x2B3560), 0.7) << "the island popup's panel\n" << run.output;

@@ -2,18 +2,17 @@
 // of level 1, a click on part 2's button in the strip where the layout file puts it, and the
 // save file read back after the game quits. This is the whole path a player's click takes:
 // window events, the input system, the button, the purchase and the store's commit on quit.
+#include "support/CommandRun.h"
 #include "support/PrivateDisplay.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -157,20 +156,13 @@ TEST(WindowedInputTest, ClickingPartTwoInTheStripOpensItAndTheSaveKeepsIt) {
     std::ofstream out(script);
     out << "# part 2's button in the strip\n1.5 " << x << ' ' << y << " down\n1.6 " << x << ' ' << y << " up\n";
   }
-  const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " +
-                              std::string(MARBELON_APP_PATH) + " --island 1 --level 1 --seconds 2.5 --window " + std::to_string(kWidth) +
-                              "x" + std::to_string(kHeight) + " --script " + script.string() + " --save " +
-                              save.path().string() + " 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = pclose(pipe);
+  const auto run = testing_support::RunGameInWindow(display.display(), "--island 1 --level 1 --seconds 2.5 --window " +
+                                                                         std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                                                                         " --script " + script.string() + " --save " + save.path().string());
   fs::remove(script);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  ASSERT_EQ(run.status, 0) << run.output;
 
-  EXPECT_EQ(save.Read("level_button_1_1upgradeBut2open"), "1") << "clicked at " << x << ", " << y << "\n" << output;
+  EXPECT_EQ(save.Read("level_button_1_1upgradeBut2open"), "1") << "clicked at " << x << ", " << y << "\n" << run.output;
   // Part 2 costs one star.
   EXPECT_EQ(save.Read("stars0"), "4");
 }

@@ -2,13 +2,13 @@
 // its last frame as a PNG, checked for the machine in the middle and the interface where the
 // layout file puts it. The picture is kept at <build>/artifacts/level1.png for people to look at.
 #include "engine/ui/ColorText.h"
+#include "support/CommandRun.h"
 #include "support/PrivateDisplay.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,7 +16,6 @@
 #include <iterator>
 #include <set>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -61,8 +60,15 @@ bool ReadPng(const fs::path& file, Picture& out) {
   return true;
 }
 
+using testing_support::CommandResult;
+using testing_support::RunGameInWindow;
 using testsupport::FindXvfb;
 using testsupport::PrivateDisplay;
+
+// A save file and the files SQLite and the game keep beside it.
+void RemoveSave(const fs::path& save) {
+  for (const char* suffix : {"", "-wal", "-shm", ".bak"}) fs::remove(save.string() + suffix);
+}
 
 struct Box {
   int x0, y0, x1, y1;  // pixels, top-left origin, exclusive ends
@@ -129,20 +135,10 @@ TEST_P(IslandLookTest, LevelOneShowsTheMachineBetweenTheTopBarAndTheStrip) {
   const fs::path save = fs::temp_directory_path() / ("marbelon_look_" + std::to_string(::getpid()) + "_" + std::to_string(island) + ".db");
   fs::create_directories(artifacts);
   fs::remove(shot);
-  // Software GL. Under the sanitizers, leak checking is off for this run: the GL driver is
-  // unloaded before the leak report, so what it keeps until exit cannot be told from the game's
-  // own allocations (those are checked by every headless test).
-  const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " +
-                              std::string(MARBELON_APP_PATH) +
-                              " --island " + std::to_string(island) + " --level 1 --seconds 3 --screenshot " + shot.string() + " --save " + save.string() + " 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = pclose(pipe);
-  for (const char* suffix : {"", "-wal", "-shm", ".bak"}) fs::remove(save.string() + suffix);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  const CommandResult run = RunGameInWindow(display.display(), "--island " + std::to_string(island) + " --level 1 --seconds 3 --screenshot " +
+                                                                   shot.string() + " --save " + save.string());
+  RemoveSave(save);
+  ASSERT_EQ(run.status, 0) << run.output;
 
   Picture pic;
   ASSERT_TRUE(ReadPng(shot, pic)) << "not a readable PNG: " << shot;
@@ -207,14 +203,12 @@ TEST(WindowedLookTest, APopupLiesOverADimmedScreenAtEveryShape) {
                                            std::to_string(shape.tapX) + " " + std::to_string(shape.tapY) + " up\n"
                                      : std::string());
       fs::remove(shot);
-      const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " +
-                                  std::string(MARBELON_APP_PATH) + " --island 1 --level 1 --seconds 2.5 --window " +
-                                  shape.size + " --script " + script.string() + " --screenshot " + shot.string() +
-                                  " --save " + save.string() + " > /dev/null 2>&1";
-      const int status = std::system(command.c_str());
-      for (const char* suffix : {"", "-wal", "-shm", ".bak"}) fs::remove(save.string() + suffix);
+      const CommandResult run = RunGameInWindow(display.display(), std::string("--island 1 --level 1 --seconds 2.5 --window ") + shape.size +
+                                                                       " --script " + script.string() + " --screenshot " + shot.string() +
+                                                                       " --save " + save.string());
+      RemoveSave(save);
       fs::remove(script);
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      ASSERT_EQ(run.status, 0) << run.output;
       ASSERT_TRUE(ReadPng(shot, open ? popup : plain)) << "not a readable PNG: " << shot;
     }
     // The top-left corner (the level-left arrow's column) shows through the backdrop darker.
@@ -244,17 +238,10 @@ TEST(WindowedLookTest, TheDummyIslandShowsItsMachineAndItsDummies) {
   const fs::path save = fs::temp_directory_path() / ("marbelon_look_dummy_" + std::to_string(::getpid()) + ".db");
   fs::create_directories(artifacts);
   fs::remove(shot);
-  const std::string command = "DISPLAY=" + display.display() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " +
-                              std::string(MARBELON_APP_PATH) + " --island 4 --level 1 --seconds 3 --screenshot " +
-                              shot.string() + " --save " + save.string() + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = pclose(pipe);
-  for (const char* suffix : {"", "-wal", "-shm", ".bak"}) fs::remove(save.string() + suffix);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  const CommandResult run =
+      RunGameInWindow(display.display(), "--island 4 --level 1 --seconds 3 --screenshot " + shot.string() + " --save " + save.string());
+  RemoveSave(save);
+  ASSERT_EQ(run.status, 0) << run.output;
   Picture pic;
   ASSERT_TRUE(ReadPng(shot, pic)) << "not a readable PNG: " << shot;
   const uint8_t* corner = pic.at(1, pic.height / 5);

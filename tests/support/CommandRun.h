@@ -1,6 +1,7 @@
 #pragma once
 // Runs a shell command for a test and keeps what it printed and how it ended. Tests of the game
-// binary use RunGame, which merges the game's log (stderr) into the output.
+// binary use RunGame (RunGameInWindow for a windowed run), which merges the game's log (stderr)
+// into the output.
 #include <cstdio>
 #include <string>
 
@@ -27,6 +28,16 @@ inline CommandResult RunCommand(const std::string& command) {
 #ifdef MARBELON_APP_PATH
 inline CommandResult RunGame(const std::string& arguments) {
   return RunCommand(std::string(MARBELON_APP_PATH) + " " + arguments + " 2>&1");
+}
+
+// The game in its window on `display` (an X display name such as ":201"), with software GL.
+// Under the sanitizers leak checking is off for such a run: the GL driver is unloaded before the
+// leak report, so what it keeps until exit cannot be told from the game's own allocations (those
+// are checked by every headless test). `environment` adds variables ("NAME=value ...").
+inline CommandResult RunGameInWindow(const std::string& display, const std::string& arguments,
+                                     const std::string& environment = "") {
+  return RunCommand("DISPLAY=" + display + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 " + environment + " " +
+                    std::string(MARBELON_APP_PATH) + " " + arguments + " 2>&1");
 }
 #endif
 
