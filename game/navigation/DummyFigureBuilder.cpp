@@ -7,16 +7,17 @@
 #include "game/levels/Dummy.h"
 #include "game/levels/DummyBody.h"
 #include "game/navigation/MachineBuilder.h"
+#include "game/navigation/PlaneData.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <memory>
 
 namespace DummyFigureBuilder {
 namespace {
 using engine::Vec3;
-constexpr float kDegreesPerRadian = 57.2957795f;
+using PlaneData::ReadDegrees;
+using PlaneData::ReadXY;
 constexpr engine::Color kDummyYellow{0.96f, 0.78f, 0.22f, 1};
 constexpr engine::Color kDummyDark{0.16f, 0.16f, 0.2f, 1};
 constexpr engine::Color kBrickRed{0.75f, 0.33f, 0.25f, 1};
@@ -30,12 +31,6 @@ const std::shared_ptr<engine::Material>& FigureMaterial() {
   return material;
 }
 
-Vec3 ReadXY(const nlohmann::json& data, const char* field, bool mirror, Vec3 fallback = {}) {
-  const auto value = data.value(field, nlohmann::json());
-  if (!value.is_array() || value.size() < 2) return fallback;
-  const float x = value[0].get<float>();
-  return {mirror ? -x : x, value[1].get<float>(), 0};
-}
 
 engine::MeshRenderer& Look(engine::GameObject& object, engine::PrimitiveType shape, Vec3 scale, engine::Color color,
                            Vec3 offset = {}) {
@@ -54,17 +49,11 @@ engine::GameObject& Child(engine::Scene& scene, engine::Transform& parent, const
   return child;
 }
 
-// Degrees in the machine's plane, 0 = right, 90 = up, mirrored about the vertical.
 // Moves an object to a depth lane, keeping its place in the plane.
 void OnLane(engine::Transform& t, float z) {
   Vec3 at = t.localPosition;
   at.z = z;
   t.localPosition = at;
-}
-
-float PlaneDegrees(const nlohmann::json& data, const char* field, float fallback, bool mirror) {
-  const float degrees = data.value(field, fallback);
-  return mirror ? 180.0f - degrees : degrees;
 }
 
 // The action: the arm winds back and swings through the throw; the ball leaves the hand when
@@ -118,7 +107,7 @@ void Dummy(engine::Scene& scene, engine::Transform& part, const nlohmann::json& 
   dummy.brick = brick;
   dummy.throwPower = data.value("power", 5.0f);
   dummy.playOnAwake = data.value("playOnAwake", false);
-  const float throwDegrees = PlaneDegrees(data, "throw", 30, mirror);
+  const float throwDegrees = ReadDegrees(data, "throw", 30, mirror);
   // The catch volume: a see-nothing trigger around the hand's reach.
   const Vec3 reach = ReadXY(data, "reach", false, {0.7f, 0.7f, 0});
   auto& catchShape = object.AddComponent<engine::BoxCollider>();
@@ -143,7 +132,7 @@ void Conveyor(engine::Scene& scene, engine::Transform& part, const nlohmann::jso
   const Vec3 along = to - from;
   auto& belt = Child(scene, part, "Conveyor", (from + to) * 0.5f);
   OnLane(belt.transform(), kBrickLaneZ);
-  belt.transform().localRotation = engine::Quat::AngleAxis(std::atan2(along.y, along.x) * kDegreesPerRadian, {0, 0, 1});
+  belt.transform().localRotation = engine::Quat::AngleAxis(PlaneData::DegreesAlong(along), {0, 0, 1});
   belt.tag = "Dummy Mover";
   belt.AddComponent<engine::BoxCollider>().SetSize({along.Length(), 0.06f, 0.3f});
   Look(belt, engine::PrimitiveType::Box, {along.Length(), 0.06f, 0.3f}, kDummyDark);

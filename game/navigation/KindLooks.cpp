@@ -52,13 +52,6 @@ void Look(engine::GameObject& object, const std::shared_ptr<engine::Material>& m
   renderer.SetColor(color);
 }
 
-engine::Vec3 ReadXY(const nlohmann::json& value, bool mirror) {
-  const bool pair = value.is_array() && value.size() >= 2 && value[0].is_number() && value[1].is_number();
-  const float x = pair ? value[0].get<float>() : 0.0f;
-  const float y = pair ? value[1].get<float>() : 0.0f;
-  return {mirror ? -x : x, y, 0};
-}
-
 engine::Quat ForwardInPlane(float degrees) {
   return engine::Quat::AngleAxis(degrees, {0, 0, 1}) * engine::Quat::AngleAxis(90, {0, 1, 0});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // KindLooks: what the special level kinds share to build and show their pieces: the materials
 // (one of each for the whole game, so every piece of a kind draws in one call), a renderer
-// sized to a shape, positions read from level data, directions in the machine's plane, and the
+// sized to a shape, directions in the machine's plane (places in it: PlaneData), and the
 // tap shape of a collectable.
 #include "engine/core/Color.h"
 #include "engine/core/Scene.h"
@@ -26,8 +26,6 @@ const std::shared_ptr<engine::Material>& Trail();
 
 void Look(engine::GameObject& object, const std::shared_ptr<engine::Material>& material, engine::PrimitiveType shape,
           engine::Vec3 scale, engine::Color color);
-// [x, y] in a part, mirrored about the middle when asked.
-engine::Vec3 ReadXY(const nlohmann::json& value, bool mirror);
 // A rotation whose forward runs `degrees` in the machine's plane (0 = right, 90 = up).
 engine::Quat ForwardInPlane(float degrees);
 // A trigger sphere tagged `tag` under `parent` (a collectable's child, so the shape is two

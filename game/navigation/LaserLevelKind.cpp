@@ -19,6 +19,7 @@
 #include "game/navigation/LaserPropsBuilder.h"
 #include "game/navigation/LevelKinds.h"
 #include "game/navigation/MachineBuilder.h"
+#include "game/navigation/PlaneData.h"
 #include "game/navigation/X2MoneyBuilder.h"
 
 #include <nlohmann/json.hpp>
@@ -31,7 +32,8 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 using KindLooks::Look;
-using KindLooks::ReadXY;
+using PlaneData::ReadDegrees;
+using PlaneData::ReadXY;
 constexpr float kLaserRadius = 0.07f;
 // Lasers pass through each other: one laser is not a wall for another.
 constexpr int kLaserLayer = 30;
@@ -40,18 +42,13 @@ constexpr Color kLaserColor{1.0f, 0.25f, 0.45f, 1};
 constexpr Color kLaserGlow{1.0f, 0.75f, 0.85f, 1};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1};
 
-float Degrees(const nlohmann::json& data, const char* field, float fallback, bool mirror) {
-  const float d = data.value(field, fallback);
-  return mirror ? 180.0f - d : d;
-}
-
 engine::GameObject& Volume(engine::Scene& scene, engine::Transform& part, const char* name, const char* tag,
                            const nlohmann::json& data, bool mirror, bool trigger) {
   const nlohmann::json size = data.value("size", nlohmann::json::array({0.5, 0.5}));
   auto& object = scene.CreateObject(name, &part);
   object.tag = tag;
-  object.transform().localPosition = ReadXY(data.value("at", nlohmann::json()), mirror);
-  object.transform().localRotation = engine::Quat::AngleAxis(Degrees(data, "angle", 0, mirror), {0, 0, 1});
+  object.transform().localPosition = ReadXY(data, "at", mirror);
+  object.transform().localRotation = engine::Quat::AngleAxis(ReadDegrees(data, "angle", 0, mirror), {0, 0, 1});
   auto& shape = object.AddComponent<engine::BoxCollider>();
   shape.SetSize({size[0].get<float>(), size[1].get<float>(), MachineBuilder::kHalfDepth * 2});
   shape.SetTrigger(trigger);
@@ -60,8 +57,8 @@ engine::GameObject& Volume(engine::Scene& scene, engine::Transform& part, const 
 
 void EmitterPiece(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
   auto& object = scene.CreateObject("LaserEmitter", &part);
-  object.transform().localPosition = ReadXY(data.value("at", nlohmann::json()), mirror);
-  object.transform().localRotation = KindLooks::ForwardInPlane(Degrees(data, "direction", -30, mirror));
+  object.transform().localPosition = ReadXY(data, "at", mirror);
+  object.transform().localRotation = KindLooks::ForwardInPlane(ReadDegrees(data, "direction", -30, mirror));
   auto& emitter = object.AddComponent<LasersEmitter>();
   emitter.startSpeed = data.value("speed", 6.0f);
   emitter.spawnDelay = data.value("spawnDelay", 0.6f);
@@ -77,11 +74,11 @@ void DividerPiece(engine::Scene& scene, engine::Transform& part, const nlohmann:
   auto& divider = Volume(scene, part, "Divider", "LazerDivider", data, mirror, false);
   Look(divider, KindLooks::Glass(), engine::PrimitiveType::Box, divider.GetComponent<engine::BoxCollider>()->size(),
        {0.6f, 0.95f, 1.0f, 0.55f});
-  const engine::Quat undo = engine::Quat::AngleAxis(-Degrees(data, "angle", 0, mirror), {0, 0, 1});
+  const engine::Quat undo = engine::Quat::AngleAxis(-ReadDegrees(data, "angle", 0, mirror), {0, 0, 1});
   for (const auto& outlet : data.value("outlets", nlohmann::json::array())) {
     auto& out = scene.CreateObject("Outlet", &divider.transform());
-    out.transform().localPosition = undo * ReadXY(outlet.value("at", nlohmann::json()), mirror);
-    out.transform().localRotation = undo * KindLooks::ForwardInPlane(Degrees(outlet, "direction", -90, mirror));
+    out.transform().localPosition = undo * ReadXY(outlet, "at", mirror);
+    out.transform().localRotation = undo * KindLooks::ForwardInPlane(ReadDegrees(outlet, "direction", -90, mirror));
   }
 }
 
@@ -93,8 +90,8 @@ void TeleportPiece(engine::Scene& scene, engine::Transform& part, const nlohmann
   teleporter.dontDestroyLaser = data.value("protect", false);
   teleporter.destroyDelay = data.value("destroyDelay", 0.2f);
   auto& exit = scene.CreateObject("Exit", &volume.transform());
-  exit.transform().SetPosition(part.position() + ReadXY(data.value("to", nlohmann::json()), mirror));
-  exit.transform().SetRotation(KindLooks::ForwardInPlane(Degrees(data, "direction", -60, mirror)));
+  exit.transform().SetPosition(part.position() + ReadXY(data, "to", mirror));
+  exit.transform().SetRotation(KindLooks::ForwardInPlane(ReadDegrees(data, "direction", -60, mirror)));
   Look(exit, KindLooks::Glass(), engine::PrimitiveType::Sphere, {0.4f, 0.4f, 0.1f}, {0.75f, 0.45f, 1.0f, 0.45f});
 }
 
@@ -110,7 +107,7 @@ void GatePiece(engine::Scene& scene, engine::Transform& part, const nlohmann::js
   auto& sensor = Volume(scene, part, "GateSensor", "Position Changer", data, mirror, true);
   auto& changer = sensor.AddComponent<PositionCDChanger>();
   auto& gate = scene.CreateObject("Gate", &part);
-  const Vec3 rest = ReadXY(data.value("gate", nlohmann::json()), mirror);
+  const Vec3 rest = ReadXY(data, "gate", mirror);
   gate.transform().localPosition = rest;
   Look(gate, KindLooks::Solid(), engine::PrimitiveType::Box, {0.5f, 0.12f, MachineBuilder::kHalfDepth * 2},
        {0.95f, 0.55f, 0.3f, 1});

@@ -6,20 +6,20 @@
 #include "game/levels/PositionCDChanger.h"
 #include "game/navigation/KindLooks.h"
 #include "game/navigation/MachineBuilder.h"
+#include "game/navigation/PlaneData.h"
 #include "game/scene_helpers/ComponentCDDisabler.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 
 namespace LaserPropsBuilder {
 namespace {
 using engine::Color;
 using engine::Vec3;
 using KindLooks::Look;
-using KindLooks::ReadXY;
+using PlaneData::ReadDegrees;
+using PlaneData::ReadXY;
 constexpr float kDepth = MachineBuilder::kHalfDepth * 2;
-constexpr float kDegreesPerRadian = 57.2957795f;
 constexpr Color kLampOff{0.35f, 0.3f, 0.4f, 1};
 constexpr Color kLampOn{1.0f, 0.95f, 0.55f, 1};
 constexpr Color kBoard{0.55f, 0.9f, 1.0f, 0.8f};
@@ -27,20 +27,15 @@ constexpr Color kTarget{1.0f, 0.5f, 0.2f, 1};
 constexpr Color kCup{0.5f, 0.55f, 0.7f, 1};
 constexpr Color kStamp{0.95f, 0.35f, 0.75f, 1};
 
-float Degrees(const nlohmann::json& data, const char* field, float fallback, bool mirror) {
-  const float d = data.value(field, fallback);
-  return mirror ? 180.0f - d : d;
-}
-
 // A solid box from `from` to `to` (a wall of the machine) with its look.
 engine::GameObject& Slab(engine::Scene& scene, engine::Transform& parent, const char* name, const nlohmann::json& data,
                          bool mirror, Color color) {
-  const Vec3 from = ReadXY(data.value("from", nlohmann::json()), mirror);
-  const Vec3 to = ReadXY(data.value("to", nlohmann::json()), mirror);
+  const Vec3 from = ReadXY(data, "from", mirror);
+  const Vec3 to = ReadXY(data, "to", mirror);
   const Vec3 along = to - from;
   auto& object = scene.CreateObject(name, &parent);
   object.transform().localPosition = (from + to) * 0.5f;
-  object.transform().localRotation = engine::Quat::AngleAxis(std::atan2(along.y, along.x) * kDegreesPerRadian, {0, 0, 1});
+  object.transform().localRotation = engine::Quat::AngleAxis(PlaneData::DegreesAlong(along), {0, 0, 1});
   const Vec3 size{along.Length(), data.value("thickness", 0.1f), kDepth};
   object.AddComponent<engine::BoxCollider>().SetSize(size);
   Look(object, KindLooks::Solid(), engine::PrimitiveType::Box, size, color);
@@ -84,7 +79,7 @@ void HitWall(engine::Scene& scene, engine::Transform& part, const nlohmann::json
 }
 
 void FlashBoard(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
-  auto& sensor = Box(scene, part, "BoardSensor", ReadXY(data.value("at", nlohmann::json()), mirror),
+  auto& sensor = Box(scene, part, "BoardSensor", ReadXY(data, "at", mirror),
                      SizeOf(data, "size", 0.6f, 0.4f), true);
   sensor.tag = "Obj Enabler";
   Look(sensor, KindLooks::Glass(), engine::PrimitiveType::Box, sensor.GetComponent<engine::BoxCollider>()->size(),
@@ -97,10 +92,10 @@ void FlashBoard(engine::Scene& scene, engine::Transform& part, const nlohmann::j
 }
 
 void Eventer(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
-  auto& target = Box(scene, part, "LaserTarget", ReadXY(data.value("at", nlohmann::json()), mirror),
+  auto& target = Box(scene, part, "LaserTarget", ReadXY(data, "at", mirror),
                      SizeOf(data, "size", 0.35f, 0.35f), false);
   target.tag = "Laser Eventer";
-  target.transform().localRotation = engine::Quat::AngleAxis(Degrees(data, "angle", 0, mirror), {0, 0, 1});
+  target.transform().localRotation = engine::Quat::AngleAxis(ReadDegrees(data, "angle", 0, mirror), {0, 0, 1});
   const Vec3 size = target.GetComponent<engine::BoxCollider>()->size();
   Look(target, KindLooks::Solid(), engine::PrimitiveType::Box, size, kTarget);
   ComponentCDDisabler& flash = Flash(scene, target, target.transform(), size * 1.1f, 0.3f);
@@ -110,8 +105,8 @@ void Eventer(engine::Scene& scene, engine::Transform& part, const nlohmann::json
   spawner.speed = data.value("speed", 2.5f);
   for (const auto& point : data.value("burst", nlohmann::json::array())) {
     auto& p = scene.CreateObject("FanPoint", &fan.transform());
-    p.transform().localPosition = ReadXY(point.value("at", nlohmann::json()), mirror);
-    p.transform().localRotation = KindLooks::ForwardInPlane(Degrees(point, "direction", -90, mirror));
+    p.transform().localPosition = ReadXY(point, "at", mirror);
+    p.transform().localRotation = KindLooks::ForwardInPlane(ReadDegrees(point, "direction", -90, mirror));
   }
   auto& eventer = target.AddComponent<LaserEventer>();
   eventer.destroyLaser = true;
@@ -120,7 +115,7 @@ void Eventer(engine::Scene& scene, engine::Transform& part, const nlohmann::json
 }
 
 void Press(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
-  const Vec3 at = ReadXY(data.value("at", nlohmann::json()), mirror);
+  const Vec3 at = ReadXY(data, "at", mirror);
   const float width = data.value("width", 0.7f);
   auto& cup = Box(scene, part, "PressCup", at, {width, 0.1f, kDepth}, false);
   cup.tag = "Stay";

@@ -8,26 +8,20 @@
 #include "game/machine/Hall.h"
 #include "game/navigation/FireItemBuilder.h"
 #include "game/navigation/LevelKinds.h"
+#include "game/navigation/PlaneData.h"
 #include "game/navigation/PropBuilder.h"
 #include "game/scene_helpers/Rotator.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <map>
 #include <vector>
 
 namespace MachineBuilder {
 namespace {
 using engine::Vec3;
+using PlaneData::ReadXY;
 constexpr float kBoardThickness = 0.08f;
-constexpr float kDegreesPerRadian = 57.2957795f;
-
-Vec3 ReadXY(const nlohmann::json& value, bool mirror) {
-  const float x = value.is_array() && value.size() >= 2 ? value[0].get<float>() : 0.0f;
-  const float y = value.is_array() && value.size() >= 2 ? value[1].get<float>() : 0.0f;
-  return {mirror ? -x : x, y, 0};
-}
 
 engine::GameObject& Box(engine::Scene& scene, engine::Transform& parent, const char* name, Vec3 center,
                         Vec3 size, float angleDegrees = 0) {
@@ -39,12 +33,12 @@ engine::GameObject& Box(engine::Scene& scene, engine::Transform& parent, const c
 }
 
 void Segment(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
-  const Vec3 from = ReadXY(data.value("from", nlohmann::json()), mirror);
-  const Vec3 to = ReadXY(data.value("to", nlohmann::json()), mirror);
+  const Vec3 from = ReadXY(data, "from", mirror);
+  const Vec3 to = ReadXY(data, "to", mirror);
   const Vec3 along = to - from;
   const float thickness = data.value("thickness", kBoardThickness);
   Box(scene, part, "Board", (from + to) * 0.5f, {along.Length(), thickness, kHalfDepth * 2},
-      std::atan2(along.y, along.x) * kDegreesPerRadian);
+      PlaneData::DegreesAlong(along));
 }
 
 // Cylinders stand along their local y; pins and hubs run front to back, along z.
@@ -58,12 +52,12 @@ void PinAlongDepth(engine::Scene& scene, engine::Transform& parent, const char* 
 }
 
 void Peg(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
-  PinAlongDepth(scene, part, "Pin", ReadXY(data.value("at", nlohmann::json()), mirror), data.value("radius", 0.09f));
+  PinAlongDepth(scene, part, "Pin", ReadXY(data, "at", mirror), data.value("radius", 0.09f));
 }
 
 void Wheel(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
   auto& wheel = scene.CreateObject("Wheel", &part);
-  wheel.transform().localPosition = ReadXY(data.value("at", nlohmann::json()), mirror);
+  wheel.transform().localPosition = ReadXY(data, "at", mirror);
   // No body: the wheel's colliders are moved by its turning Transform, which makes them push
   // the balls they touch.
   auto& spin = wheel.AddComponent<Rotator>();
@@ -81,7 +75,7 @@ void Wheel(engine::Scene& scene, engine::Transform& part, const nlohmann::json& 
 // every step while they stay ("stay": true) or once as they enter.
 void Booster(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
   const nlohmann::json size = data.value("size", nlohmann::json::array({0.8, 0.4}));
-  auto& region = Box(scene, part, "Booster", ReadXY(data.value("at", nlohmann::json()), mirror),
+  auto& region = Box(scene, part, "Booster", ReadXY(data, "at", mirror),
                      {size[0].get<float>(), size[1].get<float>(), kHalfDepth * 2});
   region.GetComponent<engine::BoxCollider>()->SetTrigger(true);
   const bool stay = data.value("stay", true);

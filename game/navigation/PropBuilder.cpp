@@ -12,6 +12,7 @@
 #include "game/levels/BallSensor.h"
 #include "game/levels/PlayAnimFromNormalizedTime.h"
 #include "game/navigation/KindLooks.h"
+#include "game/navigation/PlaneData.h"
 #include "game/navigation/MachineBuilder.h"
 #include "game/scene_helpers/AddMaterialToChildren.h"
 #include "game/scene_helpers/AnimJoint.h"
@@ -394,7 +395,7 @@ void FullSpeedFlash(engine::GameObject& prop, const json& data) {
 engine::GameObject& Prop(engine::Scene& scene, engine::Transform& parent, engine::Transform& part, const json& data,
                          bool mirror) {
   auto& prop = scene.CreateObject(data.value("name", std::string("Prop")), &parent);
-  Vec3 at = KindLooks::ReadXY(data.value("at", json()), mirror);
+  Vec3 at = PlaneData::ReadXY(data, "at", mirror);
   at.z = data.value("z", 0.0f);
   prop.transform().localPosition = at;
   const float angle = data.value("angle", 0.0f) * (mirror ? -1.0f : 1.0f);

@@ -18,6 +18,7 @@
 #include "game/navigation/KindLooks.h"
 #include "game/navigation/LevelKinds.h"
 #include "game/navigation/MachineBuilder.h"
+#include "game/navigation/PlaneData.h"
 #include "game/navigation/X2MoneyBuilder.h"
 #include "game/navigation/screens/BonusPanelBuilder.h"
 #include "game/scene_helpers/SaveWorldRotation.h"
@@ -28,7 +29,8 @@ namespace WaterLevelKind {
 namespace {
 using engine::Vec3;
 using KindLooks::Look;
-using KindLooks::ReadXY;
+using PlaneData::ReadDegrees;
+using PlaneData::ReadXY;
 constexpr float kBallRadius = 0.15f;
 // Under the lowest part any level can have: whatever falls past the machine ends here.
 constexpr float kBottomY = -MachineBuilder::kBandHeight * 8 - 2;
@@ -48,9 +50,8 @@ BallsW3Emitter& Emitter(engine::Scene& scene, engine::Transform& parent, const c
 }
 
 void EmitterPiece(engine::Scene& scene, engine::Transform& part, const nlohmann::json& data, bool mirror) {
-  float degrees = data.value("direction", -60.0f);
-  if (mirror) degrees = 180.0f - degrees;
-  auto& emitter = Emitter(scene, part, "WaterEmitter", ReadXY(data.value("at", nlohmann::json()), mirror), degrees,
+  const float degrees = ReadDegrees(data, "direction", -60.0f, mirror);
+  auto& emitter = Emitter(scene, part, "WaterEmitter", ReadXY(data, "at", mirror), degrees,
                           data.value("speed", 4.0f), data.value("drag", 2.0f));
   emitter.emit = true;
   emitter.speedRange = {data.value("speedMin", 0.8f), data.value("speedMax", 1.2f)};
@@ -61,7 +62,7 @@ void TeleportPiece(engine::Scene& scene, engine::Transform& part, const nlohmann
   const nlohmann::json size = data.value("size", nlohmann::json::array({0.5, 0.5}));
   auto& volume = scene.CreateObject("Teleport", &part);
   volume.tag = "Teleport";
-  volume.transform().localPosition = ReadXY(data.value("at", nlohmann::json()), mirror);
+  volume.transform().localPosition = ReadXY(data, "at", mirror);
   auto& shape = volume.AddComponent<engine::BoxCollider>();
   shape.SetSize({size[0].get<float>(), size[1].get<float>(), MachineBuilder::kHalfDepth * 2});
   shape.SetTrigger(true);
@@ -69,7 +70,7 @@ void TeleportPiece(engine::Scene& scene, engine::Transform& part, const nlohmann
   float degrees = data.value("direction", -90.0f);
   if (mirror) degrees = 180.0f - degrees;
   // The exit lives in the part, not under the volume, so the volume's place does not move it.
-  const Vec3 exit = ReadXY(data.value("to", nlohmann::json()), mirror);
+  const Vec3 exit = ReadXY(data, "to", mirror);
   auto& out = Emitter(scene, part, "TeleportExit", exit, degrees, data.value("speed", 3.0f), data.value("drag", 2.0f));
   volume.AddComponent<W3Teleport>().emitter = &out;
   auto& ring = scene.CreateObject("ExitRing", &part);
