@@ -16,7 +16,8 @@ class Hall;
 class BallsSpawner : public engine::Behaviour<BallsSpawner> {
  public:
   static inline BallsSpawner* instance = nullptr;
-  static constexpr int kPrewarmCount = 20;
+  // The busiest island-1 machines hold 22 to 24 balls in steady play.
+  static constexpr int kPrewarmCount = 40;
 
   engine::GameObject* ball = nullptr;      // template of a normal ball
   engine::GameObject* goldBall = nullptr;  // template of a gold ball

@@ -16,7 +16,8 @@
 
 class UIDropMoneySpawner : public engine::Behaviour<UIDropMoneySpawner> {
  public:
-  static constexpr int kStartTexts = 10;
+  // A busy machine shows about twenty at once; a few more keep steady play from growing the pool.
+  static constexpr int kStartTexts = 24;
   static inline UIDropMoneySpawner* instance = nullptr;
 
   engine::GameObject* dropMoney = nullptr;  // template in the screen layout; text in its second child

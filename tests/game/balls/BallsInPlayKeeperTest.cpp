@@ -24,7 +24,8 @@ TEST_F(BallsInPlayKeeperTest, TheLevelHoldsTheAskedNumberOfBallsForTheWholeRun) 
     fewest = std::min(fewest, BallsSpawner::instance->activeBalls.size());
   }
   EXPECT_GE(fewest, 55u) << "one ball is let go per tenth of a second, so a gap closes at once";
-  EXPECT_GT(BallsSpawner::instance->fellOut, 0) << "the run was long enough for balls to leave and be replaced";
+  // Balls leave through the collectors or over an edge; either way more were let go than are held.
+  EXPECT_GT(BallsSpawner::instance->released, keepBalls) << "the run was long enough for balls to leave and be replaced";
 }
 
 TEST_F(BallsInPlayKeeperTest, ANormalGameHasNoKeeper) {

@@ -48,23 +48,26 @@ class EarningsFeedbackTest : public testing_support::LevelSceneFixture {
   HallDropParticlesSpawner* bursts = nullptr;
 };
 
-TEST_F(EarningsFeedbackTest, TwelvePaymentsWithinOneLifetimeGrowEachPoolByTwo) {
-  ASSERT_EQ(texts->madeCount(), 10u);
-  ASSERT_EQ(bursts->madeCount(), 10u);
+TEST_F(EarningsFeedbackTest, TwoPaymentsMoreThanWaitWithinOneLifetimeGrowEachPoolToMatch) {
+  const auto startTexts = static_cast<std::size_t>(UIDropMoneySpawner::kStartTexts);
+  const auto startBursts = static_cast<std::size_t>(HallDropParticlesSpawner::kStartBursts);
+  ASSERT_EQ(texts->madeCount(), startTexts);
+  ASSERT_EQ(bursts->madeCount(), startBursts);
+  const std::size_t payments = std::max(startTexts, startBursts) + 2;
   const Hall& hall = FirstCollector();
-  for (int i = 0; i < 12; ++i) BallsSpawner::instance->PayCollector(hall);
-  EXPECT_EQ(texts->madeCount(), 12u);
-  EXPECT_EQ(TextsShown().size(), 12u);
-  EXPECT_EQ(bursts->madeCount(), 12u);
-  EXPECT_EQ(BurstsShown().size(), 12u);
+  for (std::size_t i = 0; i < payments; ++i) BallsSpawner::instance->PayCollector(hall);
+  EXPECT_EQ(texts->madeCount(), payments);
+  EXPECT_EQ(TextsShown().size(), payments);
+  EXPECT_EQ(bursts->madeCount(), payments);
+  EXPECT_EQ(BurstsShown().size(), payments);
   EXPECT_EQ(BurstsShown().front()->transform().position(), hall.particleTransform->position());
 
   Seconds(1.2);  // past both lifetimes
   EXPECT_TRUE(TextsShown().empty());
-  EXPECT_EQ(texts->waitingCount(), 12u);
-  for (int i = 0; i < 12; ++i) BallsSpawner::instance->PayCollector(hall);
-  EXPECT_EQ(texts->madeCount(), 12u);
-  EXPECT_EQ(bursts->madeCount(), 12u);
+  EXPECT_EQ(texts->waitingCount(), payments);
+  for (std::size_t i = 0; i < payments; ++i) BallsSpawner::instance->PayCollector(hall);
+  EXPECT_EQ(texts->madeCount(), payments);
+  EXPECT_EQ(bursts->madeCount(), payments);
 }
 
 TEST_F(EarningsFeedbackTest, AFloatingTextShowsTheCoinIconAndTheAmountInTheLookOfItsPayment) {
@@ -78,7 +81,7 @@ TEST_F(EarningsFeedbackTest, AFloatingTextShowsTheCoinIconAndTheAmountInTheLookO
     EXPECT_EQ(label.fontSize, gold ? texts->goldSize : texts->normalSize);
     shown.front()->gameObject().SetActive(false);  // gone early: back in the pool at once
   }
-  EXPECT_EQ(texts->waitingCount(), 10u);
+  EXPECT_EQ(texts->waitingCount(), static_cast<std::size_t>(UIDropMoneySpawner::kStartTexts));
 }
 
 TEST_F(EarningsFeedbackTest, WhileDreamingAPaymentShowsNoTextButStillItsBurst) {
