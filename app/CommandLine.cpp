@@ -11,6 +11,7 @@ constexpr int kMaxBalls = 1000;
 constexpr int kIslands = 4;
 constexpr int kLevelsPerIsland = 3;
 constexpr int kMaxWindowSide = 16384;
+constexpr double kLeastPixelScale = 0.25;
 }  // namespace
 
 const char* CommandLine::Usage() {
@@ -36,7 +37,9 @@ const char* CommandLine::Usage() {
          "  --verbose           print informational log lines too\n"
          "  --version           print the version and quit\n"
          "  --developer         the level screen gets the developer menu (testing controls)\n"
-         "  --balls N           a load test: the level keeps at least N balls in play\n";
+         "  --balls N           a load test: the level keeps at least N balls in play\n"
+         "  --pixel-scale S     in the browser: draw with S (0.25 to 1) of the device's pixels\n"
+         "                      per side; `auto` (the default) lowers it while frames run long\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
@@ -67,6 +70,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
       cl.developer = true;
     } else if (arg == "--balls") {
       if (!number(cl.balls, 0, kMaxBalls)) return std::nullopt;
+    } else if (arg == "--pixel-scale") {
+      if (i + 1 < argc && std::string_view(argv[i + 1]) == "auto") {
+        cl.pixelScale = 0.0;
+        ++i;
+      } else if (!number(cl.pixelScale.emplace(), kLeastPixelScale, 1.0)) {
+        return error = "--pixel-scale needs `auto` or a share from 0.25 to 1", std::nullopt;
+      }
     } else if (arg == "--seconds") {
       if (!number(cl.seconds, 0.0, kMaxSeconds)) return std::nullopt;
     } else if (arg == "--fps") {

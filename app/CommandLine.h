@@ -25,6 +25,9 @@ struct CommandLine {
   bool verbose = false;
   bool developer = false;  // the level screen's developer menu
   int balls = 0;           // a load test: at least this many balls kept in play
+  // In the browser: the share of the device's pixels per side the canvas is drawn with; 0
+  // follows the frame times (the default there).
+  std::optional<double> pixelScale;
 
   // Parses argv; on a malformed command line returns nothing and fills `error`.
   static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Window.h"
+#include "engine/render/AdaptiveResolution.h"
 #include "engine/render/WindowedRunner.h"
 #include "engine/services/Clipboard.h"
 #include "engine/services/LocalNotifications.h"
@@ -49,8 +50,10 @@
 // stack is gone and reused, so what the loop reaches is kept in static storage there.
 #ifdef __EMSCRIPTEN__
 #define KEPT_FOR_THE_PAGE static
+constexpr bool kInBrowser = true;
 #else
 #define KEPT_FOR_THE_PAGE
+constexpr bool kInBrowser = false;
 #endif
 
 namespace {
@@ -158,7 +161,14 @@ int RunWindowed(engine::World& world, const CommandLine& cl) {
     if (!save.empty()) notifications.file = save.parent_path() / "notifications.jsonl";
     engine::SetNotifications(&notifications);
   }
-  KEPT_FOR_THE_PAGE engine::WindowedRunner runner(world, *window, *renderer, {.script = script ? &*script : nullptr});
+  // A fixed share is a range of one size; the browser's default follows the frame times.
+  const auto fixedScale = static_cast<float>(cl.pixelScale.value_or(0.0));
+  KEPT_FOR_THE_PAGE engine::AdaptiveResolution resolution(
+      fixedScale > 0 ? engine::AdaptiveResolution::Options{.lowest = fixedScale, .highest = fixedScale}
+                     : engine::AdaptiveResolution::Options{});
+  KEPT_FOR_THE_PAGE engine::WindowedRunner runner(world, *window, *renderer,
+                                                  {.script = script ? &*script : nullptr,
+                                                   .resolution = kInBrowser ? &resolution : nullptr});
   const auto started = std::chrono::steady_clock::now();
   KEPT_FOR_THE_PAGE engine::ImageRgba lastFrame;
   runner.Run(seconds, [&] {

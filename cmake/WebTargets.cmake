@@ -13,7 +13,7 @@ set(web_common_options
 # unpacked as it is read.
 target_link_options(marbelon PRIVATE ${web_common_options}
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sLZ4=1 -lidbfs.js
-  -sEXIT_RUNTIME=0 "-sEXPORTED_FUNCTIONS=['_main','_marbelon_save_now']"
+  -sEXIT_RUNTIME=0 "-sEXPORTED_FUNCTIONS=['_main','_marbelon_save_now','_marbelon_pixel_scale']"
   --preload-file ${MARBELON_WEB_DATA}@/)
 set_target_properties(marbelon PROPERTIES SUFFIX ".js" LINK_DEPENDS "${MARBELON_WEB_DATA}/.stamp")
 

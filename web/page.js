@@ -77,6 +77,10 @@ for (const name of ['island', 'level', 'balls']) {
   const value = query.get(name);
   if (value && /^[0-9]{1,3}$/.test(value)) Module.arguments.push('--' + name, value);
 }
+// &scale=S fixes the share of the device's pixels the canvas is drawn with (by default it
+// follows the frame times).
+const scale = query.get('scale');
+if (scale && /^(auto|1|0?\.[0-9]{1,3})$/.test(scale)) Module.arguments.push('--pixel-scale', scale);
 
 // A closed tab gets no more animation frames: what the game wrote since its last commit is
 // committed and copied now. (A hidden one is the game's own: it acts as on losing the focus.)

@@ -4,8 +4,13 @@
 #include "engine/render/internal/Gl.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -23,16 +28,25 @@ struct Window::Impl {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  // The pixels drawn into. In the browser that is the canvas's own size, which may be set below
+  // the device's pixels (SetPixelScale) without the window library hearing of it.
+  void DrawableSize(int& width, int& height) const {
+#ifdef __EMSCRIPTEN__
+    if (emscripten_get_canvas_element_size("#canvas", &width, &height) == EMSCRIPTEN_RESULT_SUCCESS) return;
+#endif
+    SDL_GL_GetDrawableSize(window, &width, &height);
+  }
+
   float PixelsPerPoint() const {
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window, &w, &h);
-    SDL_GL_GetDrawableSize(window, &pw, &ph);
+    DrawableSize(pw, ph);
     return w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
   }
 
   void UpdateScreen() const {
     int pw = 0, ph = 0;
-    SDL_GL_GetDrawableSize(window, &pw, &ph);
+    DrawableSize(pw, ph);
     Screen::Driver::SetSize(pw, ph, PixelsPerPoint());
   }
 
@@ -80,6 +94,14 @@ void RequestContext() {
 }
 #endif
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+namespace {
+float pixelScale = 1.0f;
+}  // namespace
+// For the page: the share of the device's pixels per side the canvas is drawn with.
+extern "C" EMSCRIPTEN_KEEPALIVE float marbelon_pixel_scale() { return pixelScale; }
+#endif
 
 Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Window::~Window() = default;
@@ -219,15 +241,34 @@ ImageRgba Window::ReadPixels() const {
 
 void Window::Finish() const { glFinish(); }
 
+void Window::SetPixelScale(float scale) {
+#ifdef __EMSCRIPTEN__
+  // The canvas keeps its place on the page (its size in CSS pixels); only its own pixels change.
+  double cssWidth = 0, cssHeight = 0;
+  if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS) return;
+  const double ratio = emscripten_get_device_pixel_ratio() * std::clamp(static_cast<double>(scale), 0.1, 1.0);
+  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  int current[2] = {0, 0};
+  emscripten_get_canvas_element_size("#canvas", &current[0], &current[1]);
+  pixelScale = scale;
+  if (current[0] == width && current[1] == height) return;
+  emscripten_set_canvas_element_size("#canvas", width, height);
+  impl_->UpdateScreen();
+#else
+  (void)scale;
+#endif
+}
+
 int Window::drawableWidth() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  impl_->DrawableSize(w, h);
   return w;
 }
 
 int Window::drawableHeight() const {
   int w = 0, h = 0;
-  SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  impl_->DrawableSize(w, h);
   return h;
 }
 

@@ -42,6 +42,11 @@ class Window {
   // of a frame and must not let the GPU's work pile up into the next one).
   void Finish() const;
 
+  // Draws with this share (0 to 1) of the display's pixels per side, stretched over the same
+  // area. In the browser that is the canvas's own size; a desktop window keeps all its pixels.
+  // Cheap to call every frame: it changes something only when the size it asks for differs.
+  void SetPixelScale(float scale);
+
   int drawableWidth() const;
   int drawableHeight() const;
   // Whether the display waits for its refresh at Present (so the loop need not sleep).

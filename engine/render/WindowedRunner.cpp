@@ -1,6 +1,7 @@
 #include "engine/render/WindowedRunner.h"
 
 #include "engine/render/RenderSettings.h"
+#include "engine/render/AdaptiveResolution.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
@@ -99,6 +100,7 @@ bool WindowedRunner::Step() {
   // The last frame of a timed run is cut to end exactly at the limit.
   const int64_t delta =
       std::min({std::max<int64_t>(now - last_, 1), options_.maxFrameMicros, limitMicros_ - elapsedMicros_});
+  if (options_.resolution) window_.SetPixelScale(options_.resolution->Observe(now - last_));
   last_ = now;
   world_.Frame(delta);
   elapsedMicros_ += delta;

@@ -17,6 +17,7 @@
 namespace engine {
 
 class ScriptedInput;
+class AdaptiveResolution;
 
 class WindowedRunner {
  public:
@@ -27,6 +28,9 @@ class WindowedRunner {
     int64_t maxFrameMicros = 100'000;
     // Played after the window's own events each frame, on the same clock (not owned).
     ScriptedInput* script = nullptr;
+    // Chooses the share of the display's pixels the frames are drawn with from their times
+    // (not owned); none leaves the window's own.
+    AdaptiveResolution* resolution = nullptr;
   };
 
   WindowedRunner(World& world, Window& window, Renderer& renderer, Options options);

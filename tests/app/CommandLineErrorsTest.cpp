@@ -31,10 +31,12 @@ TEST(CommandLineErrors, ValuesTheGameCannotUseAreRefusedWithExitTwo) {
        {"--seconds inf", "--seconds 1e308", "--seconds 99999999999999999999", "--seconds nan",
         "--seconds -1", "--seconds +5", "--fps 2000001", "--fps 0", "--decimal-mark x",
         "--island 0", "--island 5", "--island 99", "--island -1", "--level 0", "--level 4",
-        "--level -1", "--seed -3", "--window 0x960"}) {
+        "--level -1", "--seed -3", "--window 0x960", "--pixel-scale 0.1", "--pixel-scale 2",
+        "--pixel-scale half", "--pixel-scale"}) {
     EXPECT_EQ(ExitStatus(std::string("--headless ") + bad + save), 2) << bad;
   }
-  EXPECT_EQ(ExitStatus("--headless --seconds 0.5 --island 1 --level 3 --decimal-mark ," + save), 0);
+  EXPECT_EQ(ExitStatus("--headless --seconds 0.5 --island 1 --level 3 --decimal-mark , --pixel-scale auto" + save), 0);
+  EXPECT_EQ(ExitStatus("--headless --seconds 0.5 --pixel-scale 0.5" + save), 0);
 }
 
 int StatusAfterSignal(int signal) {

@@ -112,7 +112,9 @@ async function frameTimes(page) {
   const frames = await page.evaluate(() => window.marbelonFrames.times.slice());
   frames.sort((a, b) => a - b);
   const at = (q) => frames[Math.min(frames.length - 1, Math.floor(q * frames.length))].toFixed(1);
-  return `median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms over ${frames.length} frames`;
+  const scale = await page.evaluate(() => Module._marbelon_pixel_scale());
+  return `median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms, 99th ${at(0.99)} ms over ${frames.length} frames ` +
+         `(drawn with ${scale.toFixed(2)} of the device's pixels per side)`;
 }
 
 function check(condition, what) {
@@ -171,12 +173,15 @@ async function main() {
     await waitFrames(page, 60);
     check(true, 'the page drew its first frames');
 
+    // The canvas has the device's pixels times the share the game draws with (lower while its
+    // frames run long).
     const size = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       return { width: c.width, height: c.height, css: c.clientWidth, dpr: devicePixelRatio,
-               scrolls: document.documentElement.scrollHeight > innerHeight };
+               scale: Module._marbelon_pixel_scale(), scrolls: document.documentElement.scrollHeight > innerHeight };
     });
-    check(size.width >= size.css * size.dpr - 1, `the canvas follows the pixel ratio (${size.width}x${size.height})`);
+    check(Math.abs(size.width - Math.round(size.css * size.dpr * size.scale)) <= 1,
+          `the canvas follows the pixel ratio (${size.width}x${size.height}, ${size.scale.toFixed(2)} of the device's pixels)`);
     check(!size.scrolls, 'the page does not scroll');
 
     await page.waitForTimeout(2000);
@@ -232,16 +237,20 @@ async function main() {
     await vibrationOnTheMap(browser, url);
 
     // The load case: a hundred balls kept in play, measured once they are all there (a tenth
-    // of a second each) and the page's window of frames has filled with that play.
+    // of a second each) and the page's window of frames has filled with that play; with the
+    // resolution the game chooses, and with all of the device's pixels.
     await page.close();
-    const loaded = await context.newPage();
-    await loaded.goto(url + 'index.html?island=1&level=1&balls=100');
-    await waitFrames(loaded, 10);
-    await loaded.waitForTimeout(15000);
-    await loaded.evaluate(() => { window.marbelonFrames.times.length = 0; });
-    await loaded.waitForTimeout(8000);
-    console.log('frame times, level 1 with 100 balls in play: ' + await frameTimes(loaded));
-    await loaded.close();
+    for (const [query, what] of [['', 'as the game chooses'], ['&scale=1', "at all of the device's pixels"]]) {
+      const loaded = await context.newPage();
+      await loaded.goto(url + 'index.html?island=1&level=1&balls=100' + query);
+      await waitFrames(loaded, 10);
+      await loaded.waitForTimeout(15000);
+      await loaded.evaluate(() => { window.marbelonFrames.times.length = 0; });
+      await loaded.waitForTimeout(8000);
+      if (!query) await loaded.screenshot({ path: path.join(artifacts, 'phone-100-balls.png') });
+      console.log(`frame times, level 1 with 100 balls in play, ${what}: ` + await frameTimes(loaded));
+      await loaded.close();
+    }
   } finally {
     await browser.close();
     server.kill();
