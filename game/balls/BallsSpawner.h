@@ -16,7 +16,8 @@ class Hall;
 class BallsSpawner : public engine::Behaviour<BallsSpawner> {
  public:
   static inline BallsSpawner* instance = nullptr;
-  // The busiest island-1 machines hold 22 to 24 balls in steady play.
+  // The busiest island-1 machines hold 22 to 24 balls in steady play; the rest is headroom for
+  // speed taps and the auto mode, which release balls faster than the machine drains them.
   static constexpr int kPrewarmCount = 40;
 
   engine::GameObject* ball = nullptr;      // template of a normal ball

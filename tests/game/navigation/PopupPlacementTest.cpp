@@ -108,6 +108,25 @@ class PopupPlacementTest : public testing_support::LevelSceneFixture {
               << width << "x" << height << ": " << PathOf(*buttons[a]) << " and " << PathOf(*buttons[b]) << " overlap";
         }
       }
+      ExpectGaugeUncovered(buttons, width, height);
+    }
+  }
+
+  // The speed gauge is read, not tapped, so a button over its bar or its caption hides it
+  // without any button overlap to show for it.
+  void ExpectGaugeUncovered(const std::vector<const engine::GameObject*>& buttons, int width, int height) {
+    engine::GameObject* gauge = world->activeScene().Find("SpeedGauge");
+    ASSERT_TRUE(gauge);
+    std::vector<const engine::GameObject*> parts{gauge};
+    for (engine::Transform* child : gauge->transform().children()) {
+      if (child->gameObject().name() == "Label") parts.push_back(&child->gameObject());
+    }
+    for (const engine::GameObject* part : parts) {
+      for (const engine::GameObject* button : buttons) {
+        if (Within(*button, *gauge)) continue;
+        EXPECT_FALSE(Overlap(RectOf(*part), RectOf(*button)))
+            << width << "x" << height << ": " << PathOf(*button) << " covers " << PathOf(*part);
+      }
     }
   }
 
