@@ -68,7 +68,7 @@ void BuildMenu(engine::Scene& scene, engine::GameObject& canvas, Forge& forge, e
   forge.upgradeButton->onClick.Subscribe([&forge] { forge.Upgrade(); });
   forge.priceText = &Label(scene, pay, "Price");
   Child(scene, menu, "Close").AddComponent<engine::Button>().onClick.Subscribe([&forge] { forge.DisableMenu(); });
-  forge.flyGem = &ScreenKit::FlyingIcon(scene, canvas, "ForgeFlyingGem", DropUIItem::Type::Crystall, "gem");
+  forge.flyGem = &ScreenKit::FlyingIcon(scene, ScreenKit::FlightsLayer(scene, canvas), "ForgeFlyingGem", DropUIItem::Type::Crystall, "gem");
   forge.gemSpawnTransform = &pay.transform();
   forge.gemSpawnRadius = 60;
   forge.gemTransform = gemsCounter;

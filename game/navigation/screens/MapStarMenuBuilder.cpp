@@ -1,7 +1,6 @@
 #include "game/navigation/screens/MapStarMenuBuilder.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/OverPopups.h"
 #include "game/navigation/MapStarsMenu.h"
 #include "game/navigation/screens/ScreenKit.h"
 #include "game/navigation/screens/StarUpgradePanelBuilder.h"
@@ -26,9 +25,7 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject&
   // Icons rise from under the top bar and land on their rows' stars, over the menu they were
   // bought in and its dimmed backdrop.
   stars.gemSpawnTransform = &Child(scene, canvas, "StarsSpawn").transform();
-  auto& flights = Child(scene, canvas, "Flights");
-  flights.AddComponent<engine::RectTransform>().Stretch();
-  flights.AddComponent<engine::OverPopups>();
+  auto& flights = FlightsLayer(scene, canvas);
   for (int id = 0; id < 4; ++id) {
     engine::GameObject& row = *rows[static_cast<std::size_t>(id)];
     row.AddComponent<engine::Button>().onClick.Subscribe([&controller] { controller.EnableMenu(); });

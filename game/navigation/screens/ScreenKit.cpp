@@ -1,12 +1,23 @@
 #include "game/navigation/screens/ScreenKit.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/OverPopups.h"
 #include "engine/ui/Spotlight.h"
 
 namespace ScreenKit {
 
 engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name) {
   return scene.CreateObject(name, &parent.transform());
+}
+
+engine::GameObject& FlightsLayer(engine::Scene& scene, engine::GameObject& canvas) {
+  for (engine::Transform* child : canvas.transform().children()) {
+    if (child->gameObject().GetComponent<engine::OverPopups>()) return child->gameObject();
+  }
+  auto& layer = Child(scene, canvas, "Flights");
+  layer.AddComponent<engine::RectTransform>().Stretch();
+  layer.AddComponent<engine::OverPopups>();
+  return layer;
 }
 
 engine::Text& Label(engine::Scene& scene, engine::GameObject& parent, const std::string& name) {

@@ -36,6 +36,11 @@ SwitchButtons& TabStrip(engine::Scene& scene, engine::GameObject& tabs,
                         std::initializer_list<std::pair<const char*, engine::GameObject*>> pages,
                         std::function<void()> onSelect = {});
 
+// The canvas's layer for icons in flight ("Flights", made on first use): it is drawn over the
+// shown popup and its backdrop, since most rewards are collected in a popup and must be seen
+// flying out of it. One per canvas: only one such layer is raised over a popup.
+engine::GameObject& FlightsLayer(engine::Scene& scene, engine::GameObject& canvas);
+
 // A tutorial's finger (with its caption, from the layout), hidden until its step starts: while
 // shown, everything but `hole` (the parent's rectangle when left empty) is dimmed beneath it.
 engine::GameObject& TutorFinger(engine::Scene& scene, engine::GameObject& parent, engine::RectTransform* hole = nullptr);

@@ -28,7 +28,7 @@ void GemsPage(engine::Scene& scene, engine::GameObject& canvas, engine::GameObje
   auto& social = Child(scene, page, "Social");
   social.AddComponent<engine::Button>().onClick.Subscribe([&gems] { gems.RefToInstagram(); });
   gems.instagrammButton = &social;
-  gems.flyGem = &FlyingIcon(scene, canvas, "ShopFlyingGem", DropUIItem::Type::Crystall, "gem");
+  gems.flyGem = &FlyingIcon(scene, FlightsLayer(scene, canvas), "ShopFlyingGem", DropUIItem::Type::Crystall, "gem");
   gems.gemSpawnTransform = &free.transform();
   gems.gemTransform = &gemsCounter.transform();
 }

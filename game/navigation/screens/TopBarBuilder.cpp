@@ -25,8 +25,8 @@ AmountCounter& Counter(engine::Text& label, bool wholeUnits) {
   return counter;
 }
 
-engine::GameObject& StarBarRows(engine::Scene& scene, engine::GameObject& topBar, StarsBarControlle& stars,
-                                engine::Transform& rewardsFrom) {
+engine::GameObject& StarBarRows(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject& topBar,
+                                StarsBarControlle& stars, engine::Transform& rewardsFrom) {
   auto& bar = Child(scene, topBar, "StarBar");
   stars.barParent = &bar.transform();
   stars.barAnims = &bar.AddComponent<engine::Animator>();
@@ -37,7 +37,7 @@ engine::GameObject& StarBarRows(engine::Scene& scene, engine::GameObject& topBar
     starBar.counter = &Counter(*starBar.countText, /*wholeUnits=*/true);
     starBar.starImg = &Picture(scene, row, "Star");
   }
-  auto& flyer = FlyingIcon(scene, topBar, "FlyingStar", DropUIItem::Type::Star);
+  auto& flyer = FlyingIcon(scene, FlightsLayer(scene, canvas), "FlyingStar", DropUIItem::Type::Star);
   stars.flyGem = &flyer;
   stars.flyStars.assign(4, &flyer);
   stars.gemSpawnTransform = &rewardsFrom;
@@ -57,7 +57,7 @@ Built Build(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject
     money->moneyText = &Label(scene, topBar, "Money");
     money->moneyCounter = &Counter(*money->moneyText, false);
     auto& coins = topBar.AddComponent<CoinFlights>();
-    coins.coinIcon = &FlyingIcon(scene, topBar, "FlyingCoin", DropUIItem::Type::Other);
+    coins.coinIcon = &FlyingIcon(scene, FlightsLayer(scene, canvas), "FlyingCoin", DropUIItem::Type::Other);
     coins.target = &money->moneyText->transform();
     coins.from = &rewardsFrom;
   }
@@ -72,7 +72,7 @@ Built Build(engine::Scene& scene, engine::GameObject& canvas, engine::GameObject
     gems->gemsCounter = &Counter(*gems->gemsText, true);
     built.gemsLabel = &gems->gemsText->transform();
   }
-  if (auto* stars = walletsObject.GetComponent<StarsBarControlle>()) built.starBar = &StarBarRows(scene, topBar, *stars, rewardsFrom);
+  if (auto* stars = walletsObject.GetComponent<StarsBarControlle>()) built.starBar = &StarBarRows(scene, canvas, topBar, *stars, rewardsFrom);
   return built;
 }
 

@@ -60,7 +60,7 @@ void Build(engine::Scene& scene, engine::GameObject& canvas, MecUpgradeControlle
   PayButtons(scene, menu, upgrade);
   upgrade.gemSpawnTransform = &Child(scene, menu, "GemsFrom").transform();
   upgrade.gemSpawnRadius = 40;
-  upgrade.flyGem = &FlyingIcon(scene, canvas, "FlyingGem", DropUIItem::Type::Crystall, "gem");
+  upgrade.flyGem = &FlyingIcon(scene, FlightsLayer(scene, canvas), "FlyingGem", DropUIItem::Type::Crystall, "gem");
   upgrade.gemTransform = gemsLabel;
 }
 

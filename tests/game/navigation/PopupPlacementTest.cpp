@@ -6,8 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutFile.h"
 #include "engine/ui/Modal.h"
+#include "engine/ui/OverPopups.h"
 #include "engine/ui/RectTransform.h"
 #include "game/navigation/HudLayout.h"
+#include "game/ui/DropUIItem.h"
 #include "support/LevelSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +147,22 @@ TEST_F(PopupPlacementTest, TheScreensButtonsKeepOutOfEachOthersWay) {
 TEST_F(PopupPlacementTest, TheWaterLevelsSideButtonsKeepOutOfTheOthersWay) {
   StartLevel(2, 1);
   ExpectButtonsApart({"ui/x2_money.json", "ui/bonus_panel.json"});
+}
+
+// Coins, stars and gems are mostly collected in a popup (the shop, the forge, the upgrade menu,
+// a reward): flying beneath it and its backdrop, they would land unseen.
+TEST_F(PopupPlacementTest, IconsInFlightAreDrawnOverThePopups) {
+  StartLevel();
+  std::vector<DropUIItem*> icons;
+  Canvas().GetComponentsInChildren(icons, /*includeInactive=*/true);
+  ASSERT_FALSE(icons.empty());
+  for (DropUIItem* icon : icons) {
+    bool overPopups = false;
+    for (const engine::Transform* t = &icon->transform(); t; t = t->parent()) {
+      overPopups = overPopups || t->gameObject().GetComponent<engine::OverPopups>();
+    }
+    EXPECT_TRUE(overPopups) << PathOf(icon->gameObject());
+  }
 }
 
 TEST_F(PopupPlacementTest, ClosingButtonsAreInsideTheirPanelsAndClearOfTheScreensButtons) {
