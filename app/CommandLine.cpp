@@ -17,6 +17,11 @@ constexpr double kLeastPixelScale = 0.25;
 const char* CommandLine::Usage() {
   return "usage: marbelon [options]\n"
          "       marbelon simulate --help   (the balance simulator)\n"
+         "       marbelon report --help     (every level's pace and balance, as a page)\n"
+         "       marbelon export-save [--save FILE]          print the save as one line of text\n"
+         "       marbelon import-save TEXT|- [--save FILE]   replace the save with such a text\n"
+         "       marbelon --restore-backup [DATE|bak] [--save FILE]\n"
+         "                      list the save's backups, or put one back in its place\n"
          "  --headless          run with no window and a virtual clock, as fast as possible\n"
          "                      (without it, a window that cannot open is an error)\n"
          "  --seconds N         play N seconds of real time, then quit (headless default: 60)\n"

@@ -22,7 +22,7 @@ TEST(HttpsGetTest, ASelfSignedServerIsRefusedUnlessItsCertificateIsTrusted) {
   if (!server.Start()) GTEST_SKIP() << "openssl is not available to run a local server";
   server.Serve("geo", R"({"cc":"DE"})");
 
-  engine::HttpsGet untrusted(server.Url("geo"), {.timeoutSeconds = 3, .retries = 0});
+  engine::HttpsGet untrusted(server.Url("geo"), {.timeoutSeconds = 3, .retries = 0, .caFile = {}});
   const auto& refused = Wait(untrusted);
   EXPECT_FALSE(refused.ok);
   EXPECT_TRUE(refused.body.empty()) << "nothing of an unchecked peer is handed on";
@@ -36,7 +36,7 @@ TEST(HttpsGetTest, ASelfSignedServerIsRefusedUnlessItsCertificateIsTrusted) {
 
 TEST(HttpsGetTest, AServerThatNeverAnswersEndsInAFailureWithoutHoldingTheCaller) {
   SilentServer server;
-  engine::HttpsGet request(server.Url(), {.timeoutSeconds = 0.3, .retries = 1});
+  engine::HttpsGet request(server.Url(), {.timeoutSeconds = 0.3, .retries = 1, .caFile = {}});
   EXPECT_FALSE(request.finished()) << "the request runs beside the caller";
   const auto& answer = Wait(request);
   EXPECT_FALSE(answer.ok);
