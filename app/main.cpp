@@ -29,6 +29,7 @@
 #include "game/navigation/GameScenes.h"
 #include "game/services/ABTestingController.h"
 #include "game/services/TreckEventsController.h"
+#include "report/PaceCommand.h"
 #include "report/ReportCommand.h"
 #include "sim/SimulateCommand.h"
 
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "simulate") return RunSimulateCommand(argc - 1, argv + 1);
   if (IsSaveCommand(argc, argv)) return RunSaveCommand(argc, argv);
   if (argc > 1 && std::string_view(argv[1]) == "report") return RunReportCommand(argc - 1, argv + 1);
+  if (argc > 1 && std::string_view(argv[1]) == "pace") return RunPaceCommand(argc - 1, argv + 1);
   std::string error;
   KEPT_FOR_THE_PAGE const auto parsed = CommandLine::Parse(argc, argv, error);
   if (!parsed) {

@@ -152,6 +152,10 @@ SimulationResult RunSimulation(const SimulationOptions& options, const Simulatio
     result.summary = Snapshot(now, BigInteger(0), now);
     if (ProgressController::instance) result.moneyRequired = ProgressController::instance->RequiredMoney().ToString();
     result.endUtcMicros = runner.clock().UtcMicros();
+    result.taps = player.taps();
+    result.partsOpened = player.partsOpened();
+    result.partLevelsBought = player.levelsBought();
+    result.forgeLevelsBought = player.forgeLevelsBought();
     world.Quit();
     MoneyController::ledger = nullptr;
   }

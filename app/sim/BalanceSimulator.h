@@ -64,6 +64,11 @@ struct SimulationResult {
   BigInteger starsEarned;   // every rise of the star count, summed frame by frame
   BigInteger starsSpent;
   int64_t endUtcMicros = 0;  // the calendar moment the run ended at
+  // What the scripted player did.
+  long long taps = 0;
+  int partsOpened = 0;
+  long long partLevelsBought = 0;
+  int forgeLevelsBought = 0;
 };
 
 SimulationResult RunSimulation(const SimulationOptions& options, const SimulationWatch& watch = {});

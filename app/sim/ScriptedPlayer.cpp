@@ -86,6 +86,7 @@ void ScriptedPlayer::Tap(double realSeconds) {
   tapDebt_ += realSeconds * options_.tapsPerSecond;
   while (tapDebt_ >= 1) {
     Touch();
+    ++taps_;
     tapDebt_ -= 1;
   }
 }

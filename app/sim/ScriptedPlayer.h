@@ -40,6 +40,7 @@ class ScriptedPlayer {
   void Tick(double realSeconds);
 
   int partsOpened() const { return partsOpened_; }
+  long long taps() const { return taps_; }
 
   struct GoldThing {
     void* object;
@@ -72,6 +73,7 @@ class ScriptedPlayer {
   double sinceTouch_ = 0;
   UpgradeButton* buying_ = nullptr;  // the part whose popup was asked for and has yet to show
   int partsOpened_ = 0;
+  long long taps_ = 0;
   long long levelsBought_ = 0;
   int forgeLevelsBought_ = 0;
   int firesPutOut_ = 0;

@@ -1,0 +1,37 @@
+#pragma once
+// PaceRun: how long each level of an island takes a present player who plays them in order
+// through one save: a level is played without a break until it is complete (its earnings reach
+// the money it requires), then the next level starts from the save the first one left, with
+// the stars, part levels and prestige it carried. One number per level, so islands compare.
+#include "game/economy/BigInteger.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct PaceOptions {
+  int island = 1;
+  unsigned long long seed = 1;
+  double tapsPerSecond = 2;
+  double capMinutes = 180;  // a level still open after this much play is reported as not complete
+  std::filesystem::path saveFile;  // where no save is yet: the run starts a new game
+};
+
+struct PaceLevel {
+  int level = 0;
+  bool completed = false;
+  double seconds = 0;         // play until complete, or the whole cap when it never was
+  int levelsDoneBefore = 0;   // the island's levels the save marked finished when this one began
+  std::string starsAtStart;   // the island's currency, carried in from the save
+  std::string starsAtEnd;
+  long long taps = 0;
+  int partsOpened = 0;
+  long long partLevelsBought = 0;
+  int forgeLevelsBought = 0;
+  int prestige = 0;           // the island's prestige level when the level ended
+};
+
+std::vector<PaceLevel> PlayPace(const PaceOptions& options);
+
+std::string FormatPaceTable(const PaceOptions& options, const std::vector<PaceLevel>& levels);
+std::string PaceJson(const std::vector<PaceLevel>& levels);
