@@ -203,14 +203,24 @@ void ScriptedPlayer::Shop() {
 void ScriptedPlayer::PutOutFires() {
   const LevelController* levels = LevelController::instance;
   if (!levels || !levels->currLevel) return;
-  static thread_local std::vector<FireMecItem*> items;  // scratch, emptied on every use
-  items.clear();
-  levels->currLevel->gameObject().GetComponentsInChildren(items);
-  for (FireMecItem* item : items) {
-    if (!item->isOnFire) continue;
+  RefreshFireItems(*levels->currLevel);
+  // Those in view are taken first, then tapped: a tap changes nothing about which are.
+  burning_.clear();
+  for (FireMecItem* item : fireItems_) {
+    if (item->isOnFire && !item->destroyed() && item->gameObject().activeInHierarchy()) burning_.push_back(item);
+  }
+  for (FireMecItem* item : burning_) {
     item->Click();
     ++firesPutOut_;
   }
+}
+
+void ScriptedPlayer::RefreshFireItems(Level& level) {
+  if (&level == fireItemsOf_ && FireMecItem::censusChanges() == fireCensusSeen_) return;
+  fireItemsOf_ = &level;
+  fireCensusSeen_ = FireMecItem::censusChanges();
+  fireItems_.clear();
+  level.gameObject().GetComponentsInChildren(fireItems_, /*includeInactive=*/true);
 }
 
 void ScriptedPlayer::BuyForgeLevels() {

@@ -16,10 +16,13 @@
 // forge purchase costs at most a tenth of its money, buys the largest such one (1, 10 or 50
 // levels). It watches no rewarded offers unless `watchesRewards` says so. `starsPerMinute` hands the player extra
 // stars through the star wallet, as rewards from outside the level would.
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 class BallBonus;
+class FireMecItem;
+class Level;
 class UpgradeButton;
 
 struct ScriptedPlayerOptions {
@@ -63,6 +66,7 @@ class ScriptedPlayer {
   bool OpenNextPart();
   bool BuyBestUpgrade();
   void PutOutFires();
+  void RefreshFireItems(Level& level);
   void BuyForgeLevels();
 
   ScriptedPlayerOptions options_;
@@ -81,4 +85,10 @@ class ScriptedPlayer {
   std::unordered_map<void*, double> goldSeenFor_;  // gold things in play, and for how long
   std::unordered_map<void*, double> goldSeenScratch_;
   std::vector<GoldThing> goldThings_;  // reused between glances
+  // Every fire item of the level, shown or hidden: walking the level for them at every glance
+  // would cost more than the rest of the player. Kept while the level and the items stay.
+  std::vector<FireMecItem*> fireItems_;
+  std::vector<FireMecItem*> burning_;  // reused between glances
+  const Level* fireItemsOf_ = nullptr;
+  std::uint64_t fireCensusSeen_ = 0;
 };

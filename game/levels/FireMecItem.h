@@ -9,6 +9,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Routine.h"
 
+#include <cstdint>
+
 class FireMecItem : public engine::Behaviour<FireMecItem> {
  public:
   static constexpr float kCheckSeconds = 3;
@@ -37,7 +39,19 @@ class FireMecItem : public engine::Behaviour<FireMecItem> {
 
   void Click();
 
+  // Rises whenever a fire item is made or goes away: a list of them kept elsewhere is stale once
+  // it moved.
+  static std::uint64_t censusChanges() { return Census::changes; }
+
  private:
+  struct Census {
+    Census() { ++changes; }
+    Census(const Census&) { ++changes; }
+    Census& operator=(const Census&) = default;
+    ~Census() { ++changes; }
+    static inline std::uint64_t changes = 0;
+  };
+
   engine::Routine FireCountdown();
   void CatchFire();
   void FindRenderer();
@@ -48,4 +62,5 @@ class FireMecItem : public engine::Behaviour<FireMecItem> {
   engine::Vec3 restPosition_{};
   engine::Quat restRotation_{};
   engine::RoutineId countdown_{};
+  Census census_;
 };
