@@ -18,6 +18,7 @@ const char* CommandLine::Usage() {
   return "usage: marbelon [options]\n"
          "       marbelon simulate --help   (the balance simulator)\n"
          "       marbelon report --help     (every level's pace and balance, as a page)\n"
+         "       marbelon pace --help       (an island's levels played in order, minutes each)\n"
          "       marbelon export-save [--save FILE]          print the save as one line of text\n"
          "       marbelon import-save TEXT|- [--save FILE]   replace the save with such a text\n"
          "       marbelon --restore-backup [DATE|bak] [--save FILE]\n"
