@@ -1,6 +1,8 @@
 #include "game/levels/ForgeEconomics.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace ForgeEconomics {
 namespace {
@@ -8,41 +10,122 @@ void Grow(BigInteger& value) {
   value *= 105;
   value /= 100;
 }
+
+// Past this many steps a sequence is worked out afresh each time rather than kept: no forge
+// gets near it, and a corrupt level must not fill the memory.
+constexpr int kMaxKeptSteps = 10'000;
+
+// One start value grown step by step, kept with the running sums: a preview asks for the same
+// levels again and again (every change of money while the menu is open, and the simulated
+// player's glances), and each level worked out from the start costs a multiplication and a
+// division per level below it.
+class GrowthSequence {
+ public:
+  bool Holds(const BigInteger& start) const { return !grown_.empty() && grown_.front() == start; }
+  void Reset(const BigInteger& start) {
+    grown_.assign(1, start);
+    sums_.assign(1, BigInteger());
+  }
+  // The start grown `times` times.
+  const BigInteger& Grown(int times) {
+    Extend(times);
+    return grown_[static_cast<std::size_t>(times)];
+  }
+  // Grown(0) + ... + Grown(count - 1).
+  const BigInteger& SumOfFirst(int count) {
+    Extend(count);
+    return sums_[static_cast<std::size_t>(count)];
+  }
+
+ private:
+  void Extend(int times) {
+    while (static_cast<int>(grown_.size()) <= times) {
+      sums_.push_back(sums_.back() + grown_.back());
+      BigInteger next = grown_.back();
+      Grow(next);
+      grown_.push_back(std::move(next));
+    }
+  }
+  std::vector<BigInteger> grown_;  // [k]: the start grown k times
+  std::vector<BigInteger> sums_;   // [k]: the sum of grown_[0 .. k - 1]
+};
+
+// A forge has two start values (its price and its income); a few more cover a switch of level.
+GrowthSequence& SequenceOf(const BigInteger& start) {
+  constexpr std::size_t kKept = 4;
+  thread_local std::array<GrowthSequence, kKept> kept;
+  thread_local std::size_t next = 0;
+  for (GrowthSequence& sequence : kept) {
+    if (sequence.Holds(start)) return sequence;
+  }
+  GrowthSequence& taken = kept[next];
+  next = (next + 1) % kKept;
+  taken.Reset(start);
+  return taken;
+}
+
+BigInteger GrownAfresh(const BigInteger& start, int times) {
+  BigInteger value = start;
+  for (int i = 0; i < times; ++i) Grow(value);
+  return value;
+}
+
+BigInteger Grown(const BigInteger& start, int times) {
+  if (times <= 0) return start;
+  if (times > kMaxKeptSteps) return GrownAfresh(start, times);
+  return SequenceOf(start).Grown(times);
+}
 }  // namespace
 
 BigInteger CalculateRevenue(const BigInteger& startRevenue, int lvl, int prestigeFactor) {
-  BigInteger r = startRevenue;
-  for (int i = 1; i < lvl; ++i) Grow(r);
+  BigInteger r = Grown(startRevenue, lvl - 1);
   r *= prestigeFactor;
   return r;
 }
 
-BigInteger StepPrice(const BigInteger& startPrice, int lvl) {
-  BigInteger p = startPrice;
-  for (int i = 2; i <= lvl; ++i) Grow(p);
-  return p;
-}
+BigInteger StepPrice(const BigInteger& startPrice, int lvl) { return Grown(startPrice, lvl - 1); }
 
 BigInteger CalculateSumPriceFromToLevel(const BigInteger& startPrice, int from, int to) {
   BigInteger sum;
   if (to <= from) return sum;
-  BigInteger step = StepPrice(startPrice, from);
-  for (int i = from; i < to; ++i) {
-    sum += step;
-    if (i >= 1) Grow(step);  // P(0) and P(1) are both the start price
+  // P(i) is the start grown i - 1 times; P(0) (and below) the start, as P(1).
+  const int nonPositive = std::min(to, 1) - from;
+  if (nonPositive > 0) {
+    sum = startPrice;
+    sum *= nonPositive;
+    from += nonPositive;
+    if (from >= to) return sum;
   }
+  if (to - 1 > kMaxKeptSteps) {
+    BigInteger step = StepPrice(startPrice, from);
+    for (int i = from; i < to; ++i) {
+      sum += step;
+      Grow(step);
+    }
+    return sum;
+  }
+  GrowthSequence& sequence = SequenceOf(startPrice);
+  sum += sequence.SumOfFirst(to - 1);
+  sum -= sequence.SumOfFirst(from - 1);
   return sum;
 }
 
 Purchase AffordableMax(const BigInteger& startPrice, int currLvl, const BigInteger& money) {
   Purchase result;
-  BigInteger step = StepPrice(startPrice, currLvl);
-  BigInteger sum = step;
+  const int first = std::max(currLvl - 1, 0);  // the steps grow from here, one a level
+  const bool kept = first + kMaxCountedLevels <= kMaxKeptSteps;
+  GrowthSequence* sequence = kept ? &SequenceOf(startPrice) : nullptr;
+  BigInteger step = kept ? BigInteger() : StepPrice(startPrice, currLvl);
+  BigInteger sum = kept ? sequence->Grown(first) : step;
   while (sum < money && result.levels < kMaxCountedLevels) {
     result.price = sum;
     ++result.levels;
-    Grow(step);
-    sum += step;
+    if (kept) {
+      sum += sequence->Grown(first + result.levels);
+    } else {
+      Grow(step);
+      sum += step;
+    }
   }
   return result;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // ForgeEconomics: the forge's numbers, apart from its screen. Prices and the income figure grow
 // by 5 % a level with whole-number division at every step (so the sequences are exact and
-// repeatable), and every hundred levels hold the same gem milestones.
+// repeatable), and every hundred levels hold the same gem milestones. The grown values of a
+// start value are kept once worked out, so a preview far up the levels costs additions only.
 #include "game/economy/BigInteger.h"
 
 namespace ForgeEconomics {

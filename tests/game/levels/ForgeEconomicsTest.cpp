@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 using namespace ForgeEconomics;
 
@@ -55,6 +57,39 @@ TEST(ForgeEconomicsTest, TheLargestPurchaseStaysBelowTheWalletAndStopsAt2000Leve
   const Purchase capped = AffordableMax(start, 2000, BigInteger::Pow(BigInteger(10), 200));
   EXPECT_EQ(capped.levels, kMaxCountedLevels);
   EXPECT_EQ(capped.price, CalculateSumPriceFromToLevel(start, 2000, 4000));
+}
+
+// Level by level from the start, as the figures are defined; the kept sequences must agree to
+// the last digit whatever was asked before and however many start values take turns.
+BigInteger PriceByHand(const BigInteger& start, int lvl) {
+  BigInteger p = start;
+  for (int i = 2; i <= lvl; ++i) p = p * 105 / 100;
+  return p;
+}
+
+TEST(ForgeEconomicsTest, KeptSequencesAgreeWithWorkingEachLevelOut) {
+  const std::vector<BigInteger> starts{BigInteger(1000), BigInteger(7), BigInteger(123456789), BigInteger(200),
+                                       BigInteger(55), BigInteger(1000)};
+  struct Range {
+    int from, to;
+  };
+  for (const Range r : {Range{0, 1}, Range{0, 3}, Range{-2, 2}, Range{1, 2}, Range{37, 90}, Range{3, 2},
+                        Range{1990, 2041}, Range{9990, 10'010}, Range{10'050, 10'052}}) {
+    for (const BigInteger& start : starts) {
+      BigInteger sum, price = PriceByHand(start, r.from);
+      for (int i = r.from; i < r.to; ++i) {
+        sum += price;
+        if (i >= 1) price = price * 105 / 100;
+      }
+      EXPECT_EQ(CalculateSumPriceFromToLevel(start, r.from, r.to), sum) << start.ToString() << " " << r.from << ".." << r.to;
+      EXPECT_EQ(StepPrice(start, r.to), PriceByHand(start, r.to)) << start.ToString() << " " << r.to;
+      EXPECT_EQ(CalculateRevenue(start, r.to, 3), PriceByHand(start, r.to) * 3) << start.ToString() << " " << r.to;
+    }
+  }
+  const BigInteger money = CalculateSumPriceFromToLevel(BigInteger(7), 9000, 9800) + BigInteger(1);
+  const Purchase far = AffordableMax(BigInteger(7), 9000, money);  // runs past the kept steps
+  EXPECT_EQ(far.levels, 800);
+  EXPECT_EQ(far.price, CalculateSumPriceFromToLevel(BigInteger(7), 9000, 9800));
 }
 
 }  // namespace
