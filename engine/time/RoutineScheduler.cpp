@@ -9,11 +9,6 @@ namespace engine {
 namespace {
 using Phase = RoutineScheduler::Phase;
 
-Routine::Handle Innermost(Routine::Handle h) {
-  while (h.promise().child) h = h.promise().child;
-  return h;
-}
-
 // Conditions are the routine's own code: an exception there ends the routine like one inside it.
 bool ConditionHolds(Routine::promise_type& p) {
   try {
@@ -24,25 +19,7 @@ bool ConditionHolds(Routine::promise_type& p) {
   }
 }
 
-bool IsReady(Routine::promise_type& p, Phase phase) {
-  const bool laterFrame = Time::frameCount() > p.waitFrame;
-  switch (p.wait) {
-    case WaitKind::None: return true;
-    case WaitKind::Child: return false;
-    case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame;
-    case WaitKind::FixedStep: return phase == Phase::AfterFixedStep;
-    default: break;
-  }
-  if (phase != Phase::AfterUpdate || !laterFrame) return false;
-  switch (p.wait) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::GameSeconds: return Time::gameMicros() >= p.wakeMicros;
-    case WaitKind::RealSeconds: return Time::realMicros() >= p.wakeMicros;
-    case WaitKind::Until: return ConditionHolds(p);
-    case WaitKind::While: return !ConditionHolds(p) || p.error;
-    default: return false;
-  }
-}
+std::size_t Slot(WaitKind kind) { return static_cast<std::size_t>(kind); }
 
 std::string Describe(const std::exception_ptr& error) {
   try {
@@ -64,16 +41,47 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineId RoutineScheduler::Start(Routine routine, RoutineOwner& owner) {
   if (!routine.valid()) return {};
   const uint32_t id = nextId_++;
-  entries_.push_back(Entry{routine.Release(), &owner, id, false, false});
+  const Routine::Handle root = routine.Release();
+  entries_.push_back(Entry{.root = root, .leaf = root, .owner = &owner, .id = id});
+  ++waiting_[Slot(WaitKind::None)];
   ++owner.liveRoutines;
   const std::size_t index = entries_.size() - 1;
-  Advance(index, true, Phase::AfterUpdate);
+  Advance(index);
   return entries_[index].root ? RoutineId{id} : RoutineId{};
 }
 
-void RoutineScheduler::Advance(std::size_t index, bool force, Phase phase) {
-  Routine::Handle leaf = Innermost(entries_[index].root);
-  if (!force && !IsReady(leaf.promise(), phase)) return;
+bool RoutineScheduler::IsDue(const Entry& e, Phase phase, const Clocks& now) {
+  switch (e.wait) {
+    case WaitKind::None: return true;
+    case WaitKind::Child: return false;
+    case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame;
+    case WaitKind::FixedStep: return phase == Phase::AfterFixedStep;
+    default: break;
+  }
+  if (phase != Phase::AfterUpdate || now.frame <= e.waitFrame) return false;
+  switch (e.wait) {
+    case WaitKind::NextFrame: return true;
+    case WaitKind::GameSeconds: return now.gameMicros >= e.wakeMicros;
+    case WaitKind::RealSeconds: return now.realMicros >= e.wakeMicros;
+    case WaitKind::Until: return ConditionHolds(e.leaf.promise());
+    case WaitKind::While: {
+      auto& p = e.leaf.promise();
+      return !ConditionHolds(p) || p.error;
+    }
+    default: return false;
+  }
+}
+
+void RoutineScheduler::NoteWait(Entry& entry, const Routine::promise_type& leaf) {
+  --waiting_[Slot(entry.wait)];
+  entry.wait = leaf.wait;
+  entry.wakeMicros = leaf.wakeMicros;
+  entry.waitFrame = leaf.waitFrame;
+  ++waiting_[Slot(entry.wait)];
+}
+
+void RoutineScheduler::Advance(std::size_t index) {
+  Routine::Handle leaf = entries_[index].leaf;
   bool ended = false;
   while (!ended) {
     auto& p = leaf.promise();
@@ -85,7 +93,11 @@ void RoutineScheduler::Advance(std::size_t index, bool force, Phase phase) {
     entries_[index].running = false;
     if (entries_[index].stopped || p.error) break;
     if (!leaf.done()) {
-      if (p.wait != WaitKind::Child) return;
+      if (p.wait != WaitKind::Child) {
+        entries_[index].leaf = leaf;
+        NoteWait(entries_[index], p);
+        return;
+      }
       leaf = p.child;  // a nested routine was awaited: run it now, up to its first wait
     } else if (leaf == entries_[index].root) {
       ended = true;
@@ -108,6 +120,8 @@ void RoutineScheduler::Finish(Entry& entry) {
   if (!entry.root) return;
   entry.root.destroy();
   entry.root = {};
+  entry.leaf = {};
+  --waiting_[Slot(entry.wait)];
   --entry.owner->liveRoutines;
   needsCompact_ = true;
 }
@@ -130,11 +144,20 @@ void RoutineScheduler::StopAll(RoutineOwner& owner) {
   }
 }
 
+bool RoutineScheduler::AnyWaitFor(Phase phase) const {
+  if (phase == Phase::AfterUpdate || waiting_[Slot(WaitKind::None)] > 0) return true;
+  return waiting_[Slot(phase == Phase::EndOfFrame ? WaitKind::EndOfFrame : WaitKind::FixedStep)] > 0;
+}
+
 void RoutineScheduler::Resume(Phase phase) {
-  // Routines started during this pass are appended and were already run once by Start.
-  const std::size_t count = entries_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (entries_[i].root && !entries_[i].stopped) Advance(i, false, phase);
+  if (AnyWaitFor(phase)) {
+    const Clocks now{Time::frameCount(), Time::gameMicros(), Time::realMicros()};
+    // Routines started during this pass are appended and were already run once by Start.
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const Entry& e = entries_[i];
+      if (e.root && !e.stopped && IsDue(e, phase, now)) Advance(i);
+    }
   }
   if (needsCompact_) Compact();
 }

@@ -6,6 +6,7 @@
 // case for pooled objects that are switched off and on all the time.
 #include "engine/time/Routine.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,20 +49,35 @@ class RoutineScheduler {
  private:
   struct Entry {
     Routine::Handle root;
+    Routine::Handle leaf;  // the innermost routine, as its last run left it
     RoutineOwner* owner;
     uint32_t id;
-    bool stopped;
-    bool running;  // inside resume(): it cannot be destroyed until it suspends
+    bool stopped = false;
+    bool running = false;  // inside resume(): it cannot be destroyed until it suspends
+    // The leaf's wait, copied when it suspends: a pass decides from these alone, without
+    // visiting the routine's frame, for all but the waits on a condition.
+    WaitKind wait = WaitKind::None;
+    int64_t wakeMicros = 0;
+    int64_t waitFrame = 0;
+  };
+  struct Clocks {
+    int64_t frame, gameMicros, realMicros;
   };
 
   // Resumes the entry's innermost routine while it is ready, and ends the entry when it returns,
   // fails or was stopped. Entries are addressed by index: the vector may grow while a routine
   // runs (it may start others), but it is only compacted between passes.
-  void Advance(std::size_t index, bool force, Phase phase);
+  void Advance(std::size_t index);
+  static bool IsDue(const Entry& entry, Phase phase, const Clocks& now);
+  void NoteWait(Entry& entry, const Routine::promise_type& leaf);
   void Finish(Entry& entry);
   void Compact();
+  // A pass after the end of frame or a physics step has nothing to do unless some routine
+  // waits for that moment (or is ready at any moment).
+  bool AnyWaitFor(Phase phase) const;
 
   std::vector<Entry> entries_;
+  std::array<int, 9> waiting_{};  // live entries by their wait
   uint32_t nextId_ = 1;
   bool needsCompact_ = false;
 };
