@@ -84,10 +84,12 @@ class Component : public RoutineOwner {
 
   // Which of the physics events above this component's class handles. The physics module
   // skips the pairs that no component of either object hears (most ball-on-board contacts),
-  // which is most of its bookkeeping in a crowded machine. Behaviour works it out from the
-  // overrides; a component written without Behaviour is taken to hear everything.
-  enum Hears : uint8_t { kHearsTriggers = 1, kHearsCollisions = 2 };
-  virtual uint8_t hears() const { return kHearsTriggers | kHearsCollisions; }
+  // which is most of its bookkeeping in a crowded machine, and delivers the every-step Stay
+  // events only to objects that handle them. Behaviour works it out from the overrides; a
+  // component written without Behaviour is taken to hear everything.
+  enum Hears : uint8_t { kHearsTriggers = 1, kHearsCollisions = 2, kHearsTriggerStay = 4, kHearsCollisionStay = 8 };
+  static constexpr uint8_t kHearsEverything = kHearsTriggers | kHearsCollisions | kHearsTriggerStay | kHearsCollisionStay;
+  virtual uint8_t hears() const { return kHearsEverything; }
   // Which of the per-step callbacks the class has: the world calls only those.
   enum Runs : uint8_t { kRunsFixedUpdate = 1, kRunsUpdate = 2, kRunsLateUpdate = 4 };
   virtual uint8_t runs() const { return kRunsFixedUpdate | kRunsUpdate | kRunsLateUpdate; }
@@ -134,7 +136,11 @@ class Behaviour : public Base {
         !std::is_same_v<decltype(&Derived::OnCollisionEnter), decltype(&Component::OnCollisionEnter)> ||
         !std::is_same_v<decltype(&Derived::OnCollisionStay), decltype(&Component::OnCollisionStay)> ||
         !std::is_same_v<decltype(&Derived::OnCollisionExit), decltype(&Component::OnCollisionExit)>;
-    return (triggers ? Component::kHearsTriggers : 0) | (collisions ? Component::kHearsCollisions : 0);
+    constexpr bool triggerStay = !std::is_same_v<decltype(&Derived::OnTriggerStay), decltype(&Component::OnTriggerStay)>;
+    constexpr bool collisionStay =
+        !std::is_same_v<decltype(&Derived::OnCollisionStay), decltype(&Component::OnCollisionStay)>;
+    return (triggers ? Component::kHearsTriggers : 0) | (collisions ? Component::kHearsCollisions : 0) |
+           (triggerStay ? Component::kHearsTriggerStay : 0) | (collisionStay ? Component::kHearsCollisionStay : 0);
   }
   uint8_t runs() const override {
     constexpr bool fixed = !std::is_same_v<decltype(&Derived::FixedUpdate), decltype(&Component::FixedUpdate)>;

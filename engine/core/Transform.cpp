@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -90,6 +91,35 @@ Vec3 Transform::lossyScale() const {
 Vec3 Transform::TransformPoint(Vec3 local) const {
   const Vec3 inParent = localPosition + localRotation * Vec3::Scale(localScale, local);
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+void Transform::GetWorldPose(Vec3& position, Quat& rotation, const Vec3* localPoint, Vec3* point) const {
+  constexpr int kMaxDepth = 16;
+  std::array<const Transform*, kMaxDepth> chain;  // this first, the root last
+  int depth = 0;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (depth == kMaxDepth) {
+      position = this->position();
+      rotation = this->rotation();
+      if (point) *point = TransformPoint(*localPoint);
+      return;
+    }
+    chain[static_cast<std::size_t>(depth++)] = t;
+  }
+  auto at = [&](int i) -> const Transform& { return *chain[static_cast<std::size_t>(i)]; };
+  auto up = [](const Transform& t, Vec3 v) {
+    return t.localPosition.value() + t.localRotation.value() * Vec3::Scale(t.localScale.value(), v);
+  };
+  Quat r = at(depth - 1).localRotation.value();
+  for (int i = depth - 2; i >= 0; --i) r = r * at(i).localRotation.value();
+  rotation = r;
+  Vec3 p = localPosition.value();
+  for (int i = 1; i < depth; ++i) p = up(at(i), p);
+  position = p;
+  if (!point) return;
+  Vec3 q = *localPoint;
+  for (int i = 0; i < depth; ++i) q = up(at(i), q);
+  *point = q;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

@@ -51,6 +51,10 @@ class Transform {
   Vec3 lossyScale() const;
 
   Vec3 TransformPoint(Vec3 local) const;
+  // World position and rotation, and optionally the world place of a local point, in one walk
+  // up the tree. The arithmetic is that of position(), rotation() and TransformPoint(), so the
+  // results are the same to the bit; the physics step asks for all three of every moving collider.
+  void GetWorldPose(Vec3& position, Quat& rotation, const Vec3* localPoint = nullptr, Vec3* point = nullptr) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 forward() const { return TransformDirection({0, 0, 1}); }

@@ -15,6 +15,7 @@
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderRecord.h"
 #include "engine/physics/internal/EventDispatcher.h"
+#include "engine/physics/internal/ParentFrame.h"
 #include "engine/physics/internal/ShapeFactory.h"
 #include "engine/time/Time.h"
 
@@ -229,13 +230,15 @@ void BulletWorld::PushPoses() {
     s->poseMayHaveChanged = false;
     const Transform& t = s->owner->transform();
     s->watch.Capture(t);
-    const Vec3 position = t.position();
-    const Quat rotation = t.rotation();
+    Vec3 position, centre;
+    Quat rotation;
+    const Vec3 localCentre = s->owner->center();
+    t.GetWorldPose(position, rotation, &localCentre, &centre);
     if (position == s->lastPosition && rotation == s->lastRotation) continue;
     if (!s->standalone->isKinematicObject()) Promote(*s);
     // The interpolation pose still holds the previous one: Bullet derives the velocity of
     // the move from the two, and that is what pushes the bodies it touches.
-    s->standalone->setWorldTransform(ToBt(t.TransformPoint(s->owner->center()), rotation));
+    s->standalone->setWorldTransform(ToBt(centre, rotation));
     s->standalone->activate(true);
     s->lastPosition = position;
     s->lastRotation = rotation;
@@ -246,8 +249,14 @@ void BulletWorld::PushPoses() {
     btRigidBody& body = *b->body;
     if (b->kinematic) {
       const bool moving = b->hasMovePosition || b->hasMoveRotation;
-      const Vec3 position = moving ? (b->hasMovePosition ? b->movePosition : b->lastWorldPosition) : t.position();
-      const Quat rotation = moving ? (b->hasMoveRotation ? b->moveRotation : b->lastWorldRotation) : t.rotation();
+      Vec3 position;
+      Quat rotation;
+      if (moving) {
+        position = b->hasMovePosition ? b->movePosition : b->lastWorldPosition;
+        rotation = b->hasMoveRotation ? b->moveRotation : b->lastWorldRotation;
+      } else {
+        t.GetWorldPose(position, rotation);
+      }
       if (position == b->lastWorldPosition && rotation == b->lastWorldRotation) continue;
       body.setWorldTransform(ToBt(position + rotation * b->centerOfMass, rotation));
       body.activate(true);
@@ -257,8 +266,9 @@ void BulletWorld::PushPoses() {
     }
     if (t.localPosition != b->writtenPosition || t.localRotation != b->writtenRotation) {
       // Game code moved the object: a teleport, velocity kept.
-      const Vec3 position = t.position();
-      const Quat rotation = t.rotation();
+      Vec3 position;
+      Quat rotation;
+      t.GetWorldPose(position, rotation);
       body.setCenterOfMassTransform(ToBt(position + rotation * b->centerOfMass, rotation));
       body.activate(true);
       b->writtenPosition = t.localPosition;
@@ -269,28 +279,16 @@ void BulletWorld::PushPoses() {
   }
 }
 
-namespace {
-
-bool IsIdentityChain(const Transform* t) {
-  for (; t; t = t->parent()) {
-    if (t->localPosition != Vec3{} || t->localRotation != Quat{} || t->localScale != Vec3{1, 1, 1}) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 void BulletWorld::PullPoses() {
-  // Bodies mostly hang under one parent at the origin (the balls): there the world pose is
-  // the local one, and the walk up the tree for each body can be skipped.
-  const Transform* lastParent = nullptr;
-  bool lastParentIsIdentity = true;
+  // Bodies mostly hang under one parent (the balls): its part of the arithmetic is done once.
+  ParentFrame frame;
   for (BodyRecord* b : bodies_) {
     Transform& t = b->owner->transform();
     if (b->kinematic) {
       if (!b->hasMovePosition && !b->hasMoveRotation) continue;
       t.SetPosition(b->lastWorldPosition);
       t.SetRotation(b->lastWorldRotation);
+      frame.Forget();
       b->hasMovePosition = b->hasMoveRotation = false;
       // Read back, so that rounding through a parent does not look like a move next step.
       b->lastWorldPosition = t.position();
@@ -302,17 +300,7 @@ void BulletWorld::PullPoses() {
     const btTransform& xf = body.getWorldTransform();
     const Quat rotation = FromBt(xf.getRotation());
     const Vec3 position = FromBt(xf.getOrigin()) - rotation * b->centerOfMass;
-    if (t.parent() != lastParent) {
-      lastParent = t.parent();
-      lastParentIsIdentity = IsIdentityChain(lastParent);
-    }
-    if (lastParentIsIdentity) {
-      t.localPosition = position;
-      t.localRotation = rotation;
-    } else {
-      t.SetPosition(position);
-      t.SetRotation(rotation);
-    }
+    frame.Write(t, position, rotation);
     b->writtenPosition = t.localPosition;
     b->writtenRotation = t.localRotation;
   }

@@ -11,6 +11,17 @@ namespace engine::phys {
 using Event = ContactTracker::Event;
 using Pair = ContactTracker::Pair;
 
+namespace {
+uint8_t Heard(const Pair& pair, Event event) {
+  if (event == Event::Stay) return pair.trigger ? Component::kHearsTriggerStay : Component::kHearsCollisionStay;
+  return pair.trigger ? Component::kHearsTriggers : Component::kHearsCollisions;
+}
+
+bool HeardBySide(const Pair& pair, bool a) {
+  return ((a ? pair.a : pair.b).collider->gameObject().hears() & Heard(pair, Event::Stay)) != 0;
+}
+}  // namespace
+
 void EventDispatcher::Dispatch(ContactTracker& tracker) {
   for (const Pair& pair : tracker.exits()) {
     if (pair.toA) Deliver(pair, true, Event::Exit);
@@ -21,6 +32,8 @@ void EventDispatcher::Dispatch(ContactTracker& tracker) {
     // A side that left the world during this pass takes no part in later events.
     if (!ContactTracker::InWorld(pair.a) || !ContactTracker::InWorld(pair.b)) continue;
     pair.entered = true;
+    // A resting contact goes on step after step; most objects only care how it began and ended.
+    if (pair.event == Event::Stay && !HeardBySide(pair, true) && !HeardBySide(pair, false)) continue;
     Deliver(pair, true, pair.event);
     // Begun is begun: the other side hears of it even if the first side has just gone.
     Deliver(pair, false, pair.event);
@@ -34,7 +47,7 @@ void EventDispatcher::Deliver(const Pair& pair, bool toA, Event event) {
   if (!ContactTracker::InWorld(self) || !ContactTracker::Exists(other)) return;
   Collider& receiver = *self.collider;
   Collider& otherCollider = *other.collider;
-  if (!(receiver.gameObject().hears() & (pair.trigger ? Component::kHearsTriggers : Component::kHearsCollisions))) return;
+  if (!(receiver.gameObject().hears() & Heard(pair, event))) return;
 
   Collision collision;
   if (!pair.trigger) {

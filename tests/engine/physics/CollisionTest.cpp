@@ -157,16 +157,16 @@ TEST_F(PhysicsTest, ObjectsKnowWhichPhysicsEventsTheirComponentsHandle) {
   engine::GameObject& object = scene().CreateObject("object");
   EXPECT_EQ(object.AddComponent<engine::BoxCollider>().hears(), 0);
   EXPECT_EQ(object.AddComponent<engine::Rigidbody>().hears(), 0);
-  EXPECT_EQ(object.AddComponent<CountsTriggers>().hears(), C::kHearsTriggers);
+  EXPECT_EQ(object.AddComponent<CountsTriggers>().hears(), C::kHearsTriggers | C::kHearsTriggerStay);
   auto& inherited = object.AddComponent<InheritsCollisionEnds>();
-  EXPECT_EQ(inherited.hears(), C::kHearsCollisions);
-  EXPECT_EQ(object.AddComponent<EventLog>().hears(), C::kHearsTriggers | C::kHearsCollisions);
-  EXPECT_EQ(object.hears(), C::kHearsTriggers | C::kHearsCollisions);
+  EXPECT_EQ(inherited.hears(), C::kHearsCollisions);  // no Stay: a resting contact is not delivered each step
+  EXPECT_EQ(object.AddComponent<EventLog>().hears(), C::kHearsEverything);
+  EXPECT_EQ(object.hears(), C::kHearsEverything);
 
   engine::Destroy(*object.GetComponent<EventLog>());
   engine::Destroy(inherited);
   Steps(1);
-  EXPECT_EQ(object.hears(), C::kHearsTriggers);
+  EXPECT_EQ(object.hears(), C::kHearsTriggers | C::kHearsTriggerStay);
 }
 
 TEST_F(PhysicsTest, AListenerAddedDuringAContactHearsItBegin) {
