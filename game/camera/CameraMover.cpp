@@ -7,6 +7,7 @@
 #include "game/machine/LevelController.h"
 
 #include <algorithm>
+#include <cmath>
 
 CameraPath* CameraMover::PathFor(int partsOpen) {
   const LevelController* levels = LevelController::instance;
@@ -85,6 +86,10 @@ void CameraMover::ResetPath() {
   if (!camPath || !camPath->camera) return;
   changing = true;
   changeTime_ = 0;
+  // A path starts on the newest part: the glide goes round to the nearest start, so the part
+  // that just opened is what the player sees.
+  const auto n = static_cast<float>(camPath->points.size());
+  if (n > 0) targetX = std::round(targetX / n) * n;
   x = targetX;
   changeTo_ = camPath->PositionAt(x);
   changeToRot_ = camPath->RotationAt(x);

@@ -45,7 +45,7 @@ float LevelPathFraming::HalfWidthBesideColumns(int width) const {
 
 engine::Bounds LevelPathFraming::OpenPartsBox(const Level& level, int parts) const {
   const engine::Transform* root = level.partsTransform;
-  const float tall = partBox.size().y * static_cast<float>(std::max(parts, 1) - 1);
+  const float tall = partPitch * static_cast<float>(std::max(parts, 1) - 1);
   engine::Bounds local{{partBox.min.x, partBox.min.y - tall, partBox.min.z}, partBox.max};
   if (!root) return local;
   // The parts hang upright and unscaled under their root, so the box's two opposite corners
@@ -59,6 +59,33 @@ engine::Bounds LevelPathFraming::OpenPartsBox(const Level& level, int parts) con
     box.max.y = std::max(box.max.y, level.spawnTransform->position().y + chuteHeight);
   }
   return box;
+}
+
+namespace {
+engine::Bounds Slice(const engine::Bounds& whole, float bottom, float height) {
+  return {{whole.min.x, bottom, whole.min.z}, {whole.max.x, bottom + height, whole.max.z}};
+}
+}  // namespace
+
+std::vector<engine::Bounds> LevelPathFraming::ViewBoxes(const Level& level, int parts, float aspect) const {
+  const engine::Bounds whole = OpenPartsBox(level, parts);
+  const float partHeight = partPitch;
+  const float inView = std::max(1.0f, PartsInView(aspect));
+  const float travel = partHeight * (static_cast<float>(parts) - inView);
+  const std::size_t sways = std::max<std::size_t>(yaws.size(), 1);
+  if (travel <= 1e-3f) return std::vector<engine::Bounds>(sways, whole);
+  const float view = whole.size().y - travel;
+  int steps = std::max(1, static_cast<int>(std::ceil(travel / (partHeight * std::max(partsPerPoint, 0.1f)) - 1e-3f)));
+  // Whole sway cycles only, so the loop's seam sways like any other point.
+  const int cycle = static_cast<int>(sways % 2 == 0 ? sways / 2 : sways);
+  steps = (steps + cycle - 1) / cycle * cycle;
+  // Up from the newest part to the top, then down again: the loop closes where it began.
+  std::vector<engine::Bounds> boxes;
+  for (int i = 0; i < 2 * steps; ++i) {
+    const int up = i <= steps ? i : 2 * steps - i;
+    boxes.push_back(Slice(whole, whole.min.y + travel * static_cast<float>(up) / static_cast<float>(steps), view));
+  }
+  return boxes;
 }
 
 void LevelPathFraming::Update() {
@@ -96,11 +123,12 @@ void LevelPathFraming::Shape(const Level& level, CameraFraming::Band screenBand,
   for (std::size_t k = 0; k < level.camPathes.size(); ++k) {
     CameraPath* path = level.camPathes[k];
     if (!path) continue;
-    const engine::Bounds box = OpenPartsBox(level, static_cast<int>(k) + 1);
+    const std::vector<engine::Bounds> boxes = ViewBoxes(level, static_cast<int>(k) + 1, aspect);
     const engine::Quat toPath = path->transform().rotation().Inverse();
     path->points.clear();
-    for (float yaw : yaws) {
-      const CameraFraming::Pose pose = CameraFraming::Frame(box, yaw, fieldOfView, aspect, band);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const float yaw = yaws.empty() ? 0 : yaws[i % yaws.size()];
+      const CameraFraming::Pose pose = CameraFraming::Frame(boxes[i], yaw, fieldOfView, aspect, band);
       path->points.push_back({path->transform().InverseTransformPoint(pose.position), toPath * pose.rotation});
     }
   }

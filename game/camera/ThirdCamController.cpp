@@ -1,5 +1,6 @@
 #include "game/camera/ThirdCamController.h"
 
+#include "game/camera/CameraMover.h"
 #include "game/levels/DummyBallsSpawner.h"
 #include "game/levels/LasersPool.h"
 #include "game/machine/LevelController.h"
@@ -11,6 +12,8 @@ void ThirdCamController::EnableDisable() {
   if (TutorController::onTutor) return;
   onView = !onView;
   Show();
+  // Back on the machine, its view starts over where its path starts: on the newest part.
+  if (!onView && CameraMover::instance) CameraMover::instance->ResetCamera();
   // A laser level hands the view a laser to follow, launched afresh from the emitter.
   const Level* level = LevelController::instance ? LevelController::instance->currLevel : nullptr;
   if (level && level->levelType == Level::LevelType::Laser && LasersPool::instance) LasersPool::instance->SpawnNewForFollow();

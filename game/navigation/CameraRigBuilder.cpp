@@ -53,6 +53,9 @@ void Framing(engine::Scene& scene, engine::GameObject& rig, const nlohmann::json
   framing.fieldOfView = fov;
   framing.margin = s.value("margin", framing.margin);
   framing.halfWidth = s.value("halfWidth", framing.halfWidth);
+  framing.portraitPartsInView = s.value("portraitPartsInView", framing.portraitPartsInView);
+  framing.landscapePartsInView = s.value("landscapePartsInView", framing.landscapePartsInView);
+  framing.partsPerPoint = s.value("partsPerPoint", framing.partsPerPoint);
   framing.topEdge = Edge(scene, "ProgressBar");
   framing.bottomEdge = Edge(scene, "Strip");
   for (const char* side : {"BoostsButton", "ForgeButton", "ForgeProduction", "SpeedGauge", "LevelLeft", "LevelRight",
@@ -63,6 +66,7 @@ void Framing(engine::Scene& scene, engine::GameObject& rig, const nlohmann::json
   const float halfWidth = MachineBuilder::kHalfWidth + 0.1f;
   framing.partBox = {{-halfWidth, -MachineBuilder::kBandHeight, -MachineBuilder::kHalfDepth},
                      {halfWidth, 0.6f, MachineBuilder::kHalfDepth}};
+  framing.partPitch = MachineBuilder::kBandHeight;
 }
 
 engine::Camera& NewCamera(engine::GameObject& object, const engine::Camera& like) {

@@ -44,7 +44,9 @@ TEST_F(BallCameraTest, TheCameraButtonSwitchesToTheBallsViewExceptDuringATutoria
   EXPECT_EQ(view().buttImg->sprite, view().activeSprite);
   ASSERT_NE(engine::Camera::main(), machineView) << "the ball's camera is the one drawn";
   EXPECT_EQ(engine::Camera::main(), CameraMoverBall::instance->raycastCam);
+  CameraMover::instance->targetX = CameraMover::instance->x = 2.5f;  // drifted on meanwhile
   view().EnableDisable();
+  EXPECT_FLOAT_EQ(CameraMover::instance->x, 0) << "back on the machine, it shows the newest part again";
   EXPECT_FALSE(rig().activeSelf());
   EXPECT_EQ(engine::Camera::main(), machineView);
   EXPECT_EQ(view().buttImg->sprite, view().notActiveSprite);

@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 using namespace camera_tests;
@@ -34,6 +36,15 @@ struct WindowSize {
   int width, height;
 };
 constexpr WindowSize kSizes[] = {{360, 640}, {540, 960}, {720, 1280}, {1080, 1920}, {800, 600}};
+
+// What the camera frames between two path points: the boxes of the points on either side, mixed.
+engine::Bounds BoxAt(const std::vector<engine::Bounds>& boxes, float factor) {
+  const auto from = static_cast<std::size_t>(factor) % boxes.size();
+  const float t = factor - std::floor(factor);
+  const engine::Bounds& a = boxes[from];
+  const engine::Bounds& b = boxes[(from + 1) % boxes.size()];
+  return {Vec3::Lerp(a.min, b.min, t), Vec3::Lerp(a.max, b.max, t)};
+}
 
 TEST_F(LevelCameraTest, TheOpenPartsShowBetweenTheTopBarAndTheStripAtEverySizeAndSwayAngle) {
   for (const int open : {1, 3, 6}) {
@@ -47,15 +58,16 @@ TEST_F(LevelCameraTest, TheOpenPartsShowBetweenTheTopBarAndTheStripAtEverySizeAn
       engine::Screen::Driver::SetSize(size.width, size.height, 1);
       Play(2);  // one frame lays the interface out, the next frames the machine in it
       const CameraFraming::Band band = framing.CurrentBand();
-      const engine::Bounds box = framing.OpenPartsBox(level(), open);
-      for (float factor = 0; factor < 4; factor += 0.5f) {
+      const std::vector<engine::Bounds> boxes = framing.ViewBoxes(level(), open, camera().aspect());
+      ASSERT_EQ(boxes.size(), mover().camPath->points.size());
+      for (float factor = 0; factor < static_cast<float>(boxes.size()); factor += 0.5f) {
         mover().targetX = mover().x = factor;
         Play(1);
         const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height) + " with " +
                                std::to_string(open) + " open, factor " + std::to_string(factor);
         const CameraFraming::Extent e = CameraFraming::Project(
-            box, {camera().transform().position(), camera().transform().rotation()}, camera().fieldOfView,
-            camera().aspect());
+            BoxAt(boxes, factor), {camera().transform().position(), camera().transform().rotation()},
+            camera().fieldOfView, camera().aspect());
         ASSERT_TRUE(e.inFront) << at;
         EXPECT_GE(e.minY, band.bottom - 1e-3f) << at;
         EXPECT_LE(e.maxY, band.top + 1e-3f) << at;
@@ -96,6 +108,7 @@ TEST_F(LevelCameraTest, OpeningAPartGlidesToThatCountsPathInHalfASecondIgnoringD
   Play(5);
   EXPECT_EQ(mover().camPath, level().camPathes[1]);
   mover().autoMove = true;
+  mover().targetX = 5.3f;  // drifted part way round
   level().OpenPart(3);
   EXPECT_TRUE(mover().changing);
   EXPECT_FALSE(mover().autoMove) << "a part opening stops the drift";
@@ -108,8 +121,61 @@ TEST_F(LevelCameraTest, OpeningAPartGlidesToThatCountsPathInHalfASecondIgnoringD
   EXPECT_FALSE(mover().changing);
   const Vec3 there = level().camPathes[2]->PositionAt(mover().x);
   EXPECT_NEAR(Vec3::Distance(mover().transform().position(), there), 0, 1e-3f);
+  const Vec3 start = level().camPathes[2]->PositionAt(0);
+  EXPECT_NEAR(Vec3::Distance(there, start), 0, 1e-3f) << "the glide ends where the path starts, on the new part";
   Play(600);
   EXPECT_FALSE(mover().autoMove) << "only the next drag's end starts the drift again";
+}
+
+// However many parts are open, a part shows at least this share of the screen's width.
+struct ReadableSize {
+  WindowSize window;
+  float partWidth;
+};
+constexpr ReadableSize kReadable[] = {{{360, 640}, 0.4f}, {{800, 600}, 0.15f}};
+
+TEST_F(LevelCameraTest, ATallMachineStaysReadableOnALoopFromTheNewestPartUpToTheTopAndBack) {
+  StartLevel(1, 3);
+  LevelPathFraming& framing = *mover().GetComponent<LevelPathFraming>();
+  while (level().camPathes.size() < 8) {  // this level has fewer parts than the longest machines
+    auto& spare = scene().CreateObject("spare path", level().camPathes[0]->transform().parent());
+    level().camPathes.push_back(&spare.AddComponent<CameraPath>());
+  }
+  for (const ReadableSize size : kReadable) {
+    engine::Screen::Driver::SetSize(size.window.width, size.window.height, 1);
+    Play(2);
+    for (int open = 1; open <= 8; ++open) {
+      const CameraPath& path = *level().camPathes[static_cast<std::size_t>(open - 1)];
+      const std::vector<engine::Bounds> boxes = framing.ViewBoxes(level(), open, camera().aspect());
+      const engine::Bounds whole = framing.OpenPartsBox(level(), open);
+      const std::string at = std::to_string(size.window.width) + "x" + std::to_string(size.window.height) +
+                             " with " + std::to_string(open) + " open";
+      const auto n = static_cast<float>(path.points.size());
+      for (float factor = 0; factor < n; factor += 0.25f) {
+        const CameraFraming::Extent e = CameraFraming::Project(
+            BoxAt(boxes, factor), {path.PositionAt(factor), path.RotationAt(factor)}, camera().fieldOfView,
+            camera().aspect());
+        EXPECT_GE((e.maxX - e.minX) / 2, size.partWidth) << at << ", factor " << factor;
+      }
+      EXPECT_NEAR(boxes.front().min.y, whole.min.y, 1e-4f) << at << ": it starts on the newest part";
+      float highest = -1e9f, longestStep = 0, longestRise = 0, seam = 0;
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        highest = std::max(highest, boxes[i].max.y);
+        const Vec3 from = path.PositionAt(static_cast<float>(i)), to = path.PositionAt(static_cast<float>(i + 1));
+        longestRise = std::max(longestRise, std::abs(to.y - from.y));
+        const float step = Vec3::Distance(from, to);
+        if (i + 1 == boxes.size()) {
+          seam = step;
+        } else {
+          longestStep = std::max(longestStep, step);
+        }
+      }
+      EXPECT_NEAR(highest, whole.max.y, 1e-4f) << at << ": it reaches the top";
+      EXPECT_LE(longestRise, framing.partPitch * framing.partsPerPoint + 1e-3f) << at << ": a watchable pace";
+      EXPECT_LE(seam, longestStep + 1e-3f) << at << ": no leap where the loop closes";
+      EXPECT_NEAR(Vec3::Distance(path.PositionAt(n - 1e-3f), path.PositionAt(0)), 0, 0.02f) << at;
+    }
+  }
 }
 
 TEST_F(LevelCameraTest, ALevelWithNoPartOpenRidesTheFirstPath) {
