@@ -31,6 +31,7 @@ struct FreeBlock {
 struct Pools {
   std::mutex mutex;
   FreeBlock* free[kClasses] = {};
+  std::size_t freeCount[kClasses] = {};
   BulletAllocator::Stats stats;
 };
 
@@ -56,6 +57,7 @@ void* Allocate(std::size_t size, int alignment) {
       block = p.free[c];
       if (block) {
         p.free[c] = block->next;
+        --p.freeCount[c];
         ++p.stats.reusedBlocks;
       } else {
         ++p.stats.freshBlocks;
@@ -99,6 +101,7 @@ void Free(void* ptr) {
   std::lock_guard lock(p.mutex);
   block->next = p.free[header.sizeClass];
   p.free[header.sizeClass] = block;
+  ++p.freeCount[header.sizeClass];
   --p.stats.liveBlocks;
 }
 
@@ -113,6 +116,24 @@ void BulletAllocator::Install() {
     return true;
   }();
   (void)installed;
+}
+
+void BulletAllocator::KeepSpare(std::size_t size, std::size_t count) {
+  Pools& p = pools();
+  const int c = ClassFor(std::max<std::size_t>(size, 1));
+  if (c >= kClasses) return;
+  std::lock_guard lock(p.mutex);
+  while (p.freeCount[c] < count) {
+    auto* block = static_cast<FreeBlock*>(::operator new(kHeader + (kSmallest << c), std::align_val_t{16}));
+    block->next = p.free[c];
+    p.free[c] = block;
+    ++p.freeCount[c];
+    ++p.stats.freshBlocks;
+  }
+}
+
+std::size_t BulletAllocator::BlockSize(std::size_t size) {
+  return kSmallest << ClassFor(std::max<std::size_t>(size, 1));
 }
 
 BulletAllocator::Stats BulletAllocator::stats() {

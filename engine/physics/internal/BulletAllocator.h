@@ -24,6 +24,11 @@ class BulletAllocator {
     std::size_t liveBlocks = 0;
   };
   static Stats stats();
+  // Makes sure at least `count` blocks that fit `size` bytes wait on their free list, so that
+  // that many allocations of it to come are served without the system allocator.
+  static void KeepSpare(std::size_t size, std::size_t count);
+  // The size of the blocks that serve `size` bytes: requests of equal block size share spares.
+  static std::size_t BlockSize(std::size_t size);
 };
 
 }  // namespace engine::phys

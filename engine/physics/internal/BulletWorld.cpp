@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include "engine/core/GameObject.h"
@@ -49,6 +50,27 @@ struct SteppingGuard {
 
 // ---------------------------------------------------------------- set-up and teardown
 
+namespace {
+// Exposes the world's own lists so that they can be given their room up front.
+class RoomyDynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void Reserve(int objects) {
+    if (objects <= m_collisionObjects.capacity()) return;
+    objects = std::max(objects, 2 * m_collisionObjects.capacity());
+    m_collisionObjects.reserve(objects);
+    m_nonStaticRigidBodies.reserve(objects);
+    // Sized anew for the objects in the world at each step; shrinking keeps the room.
+    getSimulationIslandManager()->getUnionFind().allocate(objects);
+  }
+};
+
+template <class T>
+void Reserve(std::vector<T>& v, std::size_t n) {
+  if (n > v.capacity()) v.reserve(std::max(n, 2 * v.capacity()));
+}
+}  // namespace
+
 BulletWorld::BulletWorld() : dampingStep_(Time::fixedDeltaTime()) {
   BulletAllocator::Install();
   // Process-wide in Bullet; averaging is what PhysicsMaterial promises.
@@ -66,8 +88,7 @@ BulletWorld::BulletWorld() : dampingStep_(Time::fixedDeltaTime()) {
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                        config_.get());
+  dynamics_ = std::make_unique<RoomyDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   dynamics_->setGravity(ToBt(gravity_));
   // Static objects never move without us knowing (a move makes them kinematic), so only
   // active objects need their broadphase boxes refreshed each step.
@@ -322,6 +343,7 @@ ColliderRecord& BulletWorld::RecordFor(Collider& collider) {
   r->owner = &collider;
   r->id = nextId_++;
   collider.record_ = r;
+  recordsGrew_ = true;
   return *r;
 }
 
@@ -402,6 +424,7 @@ bool BulletWorld::ParentHasLiveBody(const GameObject& object) const {
 }
 
 void BulletWorld::Flush() {
+  if (recordsGrew_) ReserveForRecords();
   if (matrixDirty_) Refile();
   // Colliders first: where they go decides which bodies need rebuilding.
   for (std::size_t i = 0; i < dirtyColliders_.size(); ++i) {
@@ -416,6 +439,40 @@ void BulletWorld::Flush() {
     if (b->active) RebuildBody(*b);
   }
   dirtyBodies_.clear();
+}
+
+void BulletWorld::ReserveForRecords() {
+  // A record's first entry into the world, and the first time it stands on its own, take
+  // blocks from the physics library (its broadphase proxy, tree nodes, its object) and room in
+  // the lists: kept ready now, while the level loads, so that steady play allocates nothing
+  // when a pooled ball is used for the first time or more of them are out than ever before.
+  recordsGrew_ = false;
+  std::size_t colliders = 0, withoutObject = 0;
+  for (const auto& r : colliderRecords_) {
+    if (!r->owner) continue;
+    ++colliders;
+    if (!r->standalone) ++withoutObject;
+  }
+  const std::size_t bodies = bodyRecords_.size();
+  const std::size_t outside = bodies - bodies_.size() + colliders - standalone_.size();
+  constexpr std::size_t kMargin = 16;  // tree nodes change hands when objects move between trees
+  const std::size_t proxies = outside + kMargin, nodes = 2 * outside + kMargin;
+  const std::size_t proxyBlock = BulletAllocator::BlockSize(sizeof(btDbvtProxy));
+  const std::size_t nodeBlock = BulletAllocator::BlockSize(sizeof(btDbvtNode));
+  const std::size_t objectBlock = BulletAllocator::BlockSize(sizeof(btRigidBody));
+  BulletAllocator::KeepSpare(sizeof(btDbvtProxy), proxies + (proxyBlock == nodeBlock ? nodes : 0) +
+                                                      (proxyBlock == objectBlock ? withoutObject : 0));
+  if (nodeBlock != proxyBlock) {
+    BulletAllocator::KeepSpare(sizeof(btDbvtNode), nodes + (nodeBlock == objectBlock ? withoutObject : 0));
+  }
+  if (objectBlock != proxyBlock && objectBlock != nodeBlock) BulletAllocator::KeepSpare(sizeof(btRigidBody), withoutObject);
+  static_cast<RoomyDynamicsWorld&>(*dynamics_).Reserve(static_cast<int>(bodies + colliders));
+  Reserve(bodies_, bodies);
+  Reserve(dirtyBodies_, bodies);
+  Reserve(standalone_, colliders);
+  Reserve(movers_, colliders);
+  Reserve(posesToPush_, colliders);
+  Reserve(dirtyColliders_, colliders);
 }
 
 void BulletWorld::Refile() {
@@ -619,6 +676,7 @@ BodyRecord& BulletWorld::RecordFor(Rigidbody& rb) {
   record->body = std::make_unique<btRigidBody>(info);
   rb.record_ = record.get();
   bodyRecords_.push_back(std::move(record));
+  recordsGrew_ = true;
   return *rb.record_;
 }
 

@@ -85,6 +85,7 @@ class BulletWorld {
   void QueueCollidersOf(const GameObject& object);
 
   void Flush();
+  void ReserveForRecords();
   void Refile();
   void Place(ColliderRecord& record);
   void BuildShape(ColliderRecord& record, Vec3 scale, bool forceConvex);
@@ -141,6 +142,7 @@ class BulletWorld {
   int64_t bareStepNanos_ = 0;
   int64_t stepNanos_ = 0;
   bool matrixDirty_ = false;
+  bool recordsGrew_ = true;  // the room kept for records entering the world is looked at again
   bool boundsStale_ = false;
   bool stepping_ = false;
 };

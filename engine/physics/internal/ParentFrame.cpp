@@ -7,46 +7,62 @@ namespace {
 float SafeInverse(float s) { return s != 0.0f ? 1.0f / s : 0.0f; }
 }  // namespace
 
-void ParentFrame::Take(const Transform* parent) {
-  parent_ = parent;
-  taken_ = true;
-  identity_ = true;
-  depth_ = 0;
+void ParentFrame::Take(Chain& chain, const Transform* parent) {
+  chain.parent = parent;
+  chain.identity = true;
+  chain.depth = 0;
   int depth = 0;
   for (const Transform* t = parent; t; t = t->parent()) {
-    if (t->localPosition != Vec3{} || t->localRotation != Quat{} || t->localScale != Vec3{1, 1, 1}) identity_ = false;
+    if (t->localPosition != Vec3{} || t->localRotation != Quat{} || t->localScale != Vec3{1, 1, 1}) {
+      chain.identity = false;
+    }
     ++depth;
   }
-  if (identity_ || depth > kMaxDepth) return;
-  depth_ = depth;
+  if (chain.identity || depth > kMaxDepth) return;
+  chain.depth = depth;
   int i = depth - 1;
   for (const Transform* t = parent; t; t = t->parent(), --i) {
     const Vec3 scale = t->localScale;
-    levels_[static_cast<std::size_t>(i)] = {t->localPosition, t->localRotation.value().Inverse(),
-                                            {SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)}};
+    chain.levels[static_cast<std::size_t>(i)] = {t->localPosition, t->localRotation.value().Inverse(),
+                                                 {SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)}};
   }
-  inverseRotation_ = parent->rotation().Inverse();
+  chain.inverseRotation = parent->rotation().Inverse();
+}
+
+ParentFrame::Chain& ParentFrame::ChainOf(const Transform* parent) {
+  for (int i = 0; i < used_; ++i) {
+    if (chains_[static_cast<std::size_t>(i)].parent == parent) return chains_[static_cast<std::size_t>(i)];
+  }
+  int slot = used_;
+  if (used_ < kParents) {
+    ++used_;
+  } else {
+    slot = next_;
+    next_ = (next_ + 1) % kParents;
+  }
+  Chain& chain = chains_[static_cast<std::size_t>(slot)];
+  Take(chain, parent);
+  return chain;
 }
 
 void ParentFrame::Write(Transform& t, Vec3 position, Quat rotation) {
-  if (!taken_ || t.parent() != parent_) Take(t.parent());
-  if (identity_) {
+  const Chain& chain = ChainOf(t.parent());
+  if (chain.identity) {
     t.localPosition = position;
     t.localRotation = rotation;
-    return;
-  }
-  if (depth_ == 0) {
+  } else if (chain.depth == 0) {
     t.SetPosition(position);
     t.SetRotation(rotation);
-    return;
+  } else {
+    Vec3 local = position;
+    for (int i = 0; i < chain.depth; ++i) {
+      const Level& level = chain.levels[static_cast<std::size_t>(i)];
+      local = Vec3::Scale(level.inverseRotation * (local - level.position), level.inverseScale);
+    }
+    t.localPosition = local;
+    t.localRotation = chain.inverseRotation * rotation;
   }
-  Vec3 local = position;
-  for (int i = 0; i < depth_; ++i) {
-    const Level& level = levels_[static_cast<std::size_t>(i)];
-    local = Vec3::Scale(level.inverseRotation * (local - level.position), level.inverseScale);
-  }
-  t.localPosition = local;
-  t.localRotation = inverseRotation_ * rotation;
+  if (t.childCount() > 0) Forget();
 }
 
 }  // namespace engine::phys
