@@ -9,9 +9,11 @@
 #include "engine/render/internal/GlOffscreenTarget.h"
 #include "engine/render/internal/GlProgram.h"
 #include "engine/render/internal/Shaders.h"
+#include "engine/render/internal/SoftwareDrawing.h"
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -65,6 +67,8 @@ struct GlRenderer::Impl {
   gl::OffscreenTarget cameraTarget;
   bool multisampled = false;
   bool multisampleOn = true;
+  // The lean look (see Shaders.h), without the edge filter; edge lines stay.
+  bool lean = false;
   // Per frame: the programs of this frame's scene pass and whether balls blend their outline.
   ScenePrograms* programs = &plain;
   bool coverage = false;
@@ -98,9 +102,11 @@ struct GlRenderer::Impl {
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
   }
 
-  bool Init(std::string& error) {
-    if (!plain.Build("", error)) return false;
-    if (!withNormals.Build(sh::kDepthNormals, error)) return false;
+  bool Init(std::string& error, GlRenderer::Look look) {
+    lean = look == GlRenderer::Look::Lean || (look == GlRenderer::Look::Auto && gl::BrowserDrawsInSoftware());
+    const std::string defines = lean ? sh::kLean : "";
+    if (!plain.Build(defines.c_str(), error)) return false;
+    if (!withNormals.Build((defines + sh::kDepthNormals).c_str(), error)) return false;
     if (!ui.Build(sh::kUiVertex, sh::kUiFragment, error)) return false;
     if (!post.Build(sh::kPostVertex, sh::kPostFragment, error)) return false;
     pu = {post.Uniform("uColor"),  post.Uniform("uNormals"), post.Uniform("uDepth"), post.Uniform("uTexel"),
@@ -108,7 +114,7 @@ struct GlRenderer::Impl {
     glGenVertexArrays(1, &postArray);
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
-    multisampled = samples > 1 && !SoftwareRasteriser();
+    multisampled = samples > 1 && !SoftwareRasteriser() && !lean;
     uu = {ui.Uniform("uProjection"), ui.Uniform("uAtlas")};
     glGenBuffers(1, &instances);
     glGenVertexArrays(1, &uiArray);
@@ -303,7 +309,7 @@ struct GlRenderer::Impl {
       cameraTarget.Release();
     }
     coverage = multisampled && smoothEdges;
-    if (!smoothEdges || multisampled || !scene.hasCamera) {
+    if (!smoothEdges || multisampled || lean || !scene.hasCamera) {
       smoothing.Release();
       return nullptr;
     }
@@ -338,7 +344,7 @@ struct GlRenderer::Impl {
     bind(GL_TEXTURE1, edges ? target.normals() : target.colour(), pu.normals, 1);
     bind(GL_TEXTURE2, edges ? target.depth() : 0, pu.depth, 2);
     glUniform2f(pu.texel, 1.0f / static_cast<float>(target.layout().width), 1.0f / static_cast<float>(target.layout().height));
-    glUniform1f(pu.smooth, frame.antiAliasing > 0 ? 1.0f : 0.0f);
+    glUniform1f(pu.smooth, frame.antiAliasing > 0 && !lean ? 1.0f : 0.0f);
     glUniform1f(pu.edges, edges ? 1.0f : 0.0f);
     glUniform3f(pu.clip, scene.nearClip, scene.farClip, scene.orthographic ? 1.0f : 0.0f);
     const Color ink = RenderSettings::edgeLineColor;
@@ -394,11 +400,13 @@ struct GlRenderer::Impl {
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
 GlRenderer::~GlRenderer() = default;
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error, Look look) {
   std::unique_ptr<GlRenderer> renderer(new GlRenderer());
-  if (!renderer->impl_->Init(error)) return nullptr;
+  if (!renderer->impl_->Init(error, look)) return nullptr;
   return renderer;
 }
+
+bool GlRenderer::lean() const { return impl_->lean; }
 
 void GlRenderer::RenderFrame(World& world) {
   builder_.Build(world, frame_);

@@ -16,8 +16,13 @@ namespace engine {
 
 class GlRenderer : public Renderer {
  public:
+  // Full: lit per pixel, smooth edges. Lean: what a browser drawing with the CPU can keep up
+  // with (a cheaper highlight, hard-edged balls, no edge filter; edge lines stay). Auto: lean
+  // only there.
+  enum class Look { Auto, Full, Lean };
   // The renderer, or nothing with `error` saying why (a shader the driver refused).
-  static std::unique_ptr<GlRenderer> Create(std::string& error);
+  static std::unique_ptr<GlRenderer> Create(std::string& error, Look look = Look::Auto);
+  bool lean() const;
   ~GlRenderer() override;
 
   void RenderFrame(World& world) override;

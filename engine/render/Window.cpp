@@ -2,6 +2,7 @@
 
 #include "engine/render/Screen.h"
 #include "engine/render/internal/Gl.h"
+#include "engine/render/internal/SoftwareDrawing.h"
 
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
@@ -118,8 +119,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   RequestContext();
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+  // Drawn by the CPU, four samples a pixel cost nearly four times the pixel.
+  const bool multisample = !gl::BrowserDrawsInSoftware();
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, multisample ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, multisample ? 4 : 0);
 
   int width = std::max(1, options.width);
   int height = std::max(1, options.height);

@@ -16,9 +16,17 @@ out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
 out vec4 vReflect;
+#ifdef LEAN
+uniform vec3 uLightDirection;
+uniform vec3 uCameraPosition;
+out vec3 vHalfway;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
+#ifdef LEAN
+  vHalfway = normalize(normalize(uCameraPosition - world.xyz) - uLightDirection);
+#endif
   // Model = translation * rotation * scale, so the normal matrix is rotation / scale, which is
   // the model's 3x3 times 1 / scale squared: no inverse per vertex.
   vec3 inverseScale2 = vec3(1.0 / max(dot(aModel0.xyz, aModel0.xyz), 1e-12),
@@ -50,20 +58,49 @@ layout(location = 0) out vec4 oColor;
 uniform mat4 uView;
 layout(location = 1) out vec4 oNormal;
 #endif
-void main() {
-  if (dot(uPlane.xyz, vWorld) + uPlane.w < 0.0) discard;
-  vec3 n = normalize(vNormal);
+#ifdef LEAN
+in vec3 vHalfway;
+#endif
+
+// A surface's rim, brightest where it turns away from the eye.
+float Rim(vec3 n, vec3 toEye) {
+  float edge = 1.0 - max(dot(n, toEye), 0.0);
+  return edge * edge * edge;
+}
+
+vec3 Lit(vec3 n) {
   vec3 toLight = -uLightDirection;
   float diffuse = max(dot(n, toLight), 0.0);
   // Ambient a little stronger on surfaces facing up, as under an open sky.
   vec3 ambient = uAmbient * mix(0.8, 1.1, 0.5 + 0.5 * n.y);
+  vec3 shine = mix(uLightColor, vReflect.rgb, vReflect.a);
+#ifdef LEAN
+  // Every pixel costs CPU time here: the halfway direction comes from the corners, the
+  // highlight's power from squaring, and there is no rim (only balls have one, and they are
+  // drawn by the sphere shader).
+  float h = max(dot(n, vHalfway), 0.0);
+  h *= h; h *= h; h *= h; h *= h; h *= h;
+  float highlight = diffuse > 0.0 ? h * uSpecular : 0.0;
+  return vColor.rgb * (ambient + uLightColor * diffuse) + shine * highlight;
+#else
   vec3 toEye = normalize(uCameraPosition - vWorld);
   vec3 halfway = normalize(toLight + toEye);
   float highlight = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * uSpecular : 0.0;
-  vec3 shine = mix(uLightColor, vReflect.rgb, vReflect.a);
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * vReflect.a;
-  vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + shine * highlight + vReflect.rgb * rim;
-  oColor = vec4(mix(lit, vColor.rgb + vReflect.rgb * rim, uUnlit), vColor.a);
+  return vColor.rgb * (ambient + uLightColor * diffuse) + shine * highlight + vReflect.rgb * Rim(n, toEye) * vReflect.a;
+#endif
+}
+
+void main() {
+  if (dot(uPlane.xyz, vWorld) + uPlane.w < 0.0) discard;
+  vec3 n = normalize(vNormal);
+  vec3 colour = vColor.rgb;
+  if (uUnlit < 0.5) {
+    colour = Lit(n);
+  } else if (vReflect.a > 0.0) {
+    // Unlit (glows, wakes, outline shells): the instance colour, and a rim if it has one.
+    colour += vReflect.rgb * Rim(n, normalize(uCameraPosition - vWorld)) * vReflect.a;
+  }
+  oColor = vec4(colour, vColor.a);
 #ifdef DEPTH_NORMALS
   oNormal = vec4(normalize(mat3(uView) * n) * 0.5 + 0.5, 1.0);
 #endif
@@ -87,6 +124,9 @@ out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
 out vec4 vReflect;
+#ifdef LEAN
+out vec3 vHalfway;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec3 inverseScale2 = vec3(1.0 / max(dot(aModel0.xyz, aModel0.xyz), 1e-12),
@@ -100,6 +140,9 @@ void main() {
   vWorld = world.xyz;
   vColor = aColor;
   vReflect = vec4(0.0);
+#ifdef LEAN
+  vHalfway = vec3(0.0, 0.0, 1.0);
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -170,10 +213,16 @@ void main() {
   vec3 toCenter = vCenter - origin;
   float along = dot(toCenter, ray);
   float miss = sqrt(max(dot(toCenter, toCenter) - along * along, 0.0));
+#ifdef LEAN
+  // Hard edges: no multisampling to give a coverage to.
+  if (miss >= vRadius) discard;
+  float inside = 1.0;
+#else
   // Edge smoothing: how far inside the outline this pixel is, in pixels. With multisampling
   // the alpha becomes sample coverage; without, pixels more than half outside are dropped.
   float inside = (vRadius - miss) / max(fwidth(miss), 1e-6) + 0.5;
   if (inside <= (uCoverage > 0.5 ? 0.0 : 0.5)) discard;
+#endif
   float m = min(miss, vRadius * 0.9999);
   vec3 hit = origin + ray * (along - sqrt(vRadius * vRadius - m * m));
   vec3 n = normalize(hit - vCenter);
@@ -184,9 +233,17 @@ void main() {
   float diffuse = max(dot(n, toLight), 0.0);
   vec3 ambient = uAmbient * mix(0.8, 1.1, 0.5 + 0.5 * dot(n, uWorldUp));
   vec3 halfway = normalize(toLight - ray);
+#ifdef LEAN
+  float h = max(dot(n, halfway), 0.0);
+  h *= h; h *= h; h *= h; h *= h; h *= h;
+  float highlight = diffuse > 0.0 ? h * uSpecular : 0.0;
+  float edge = 1.0 - max(dot(n, -ray), 0.0);
+  float rim = edge * edge * edge * vReflect.a;
+#else
   float highlight = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * uSpecular : 0.0;
-  vec3 shine = mix(uLightColor, vReflect.rgb, vReflect.a);
   float rim = pow(1.0 - max(dot(n, -ray), 0.0), 3.0) * vReflect.a;
+#endif
+  vec3 shine = mix(uLightColor, vReflect.rgb, vReflect.a);
   vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + shine * highlight + vReflect.rgb * rim;
   oColor = vec4(lit, uCoverage > 0.5 ? clamp(inside, 0.0, 1.0) : 1.0);
 #ifdef DEPTH_NORMALS

@@ -18,6 +18,9 @@ extern const char* const kPostFragment;
 // Put before a scene or sphere shader, it also writes the surface direction (view space) into a
 // second colour output, for the edge lines of the post pass.
 inline constexpr const char* kDepthNormals = "#define DEPTH_NORMALS 1\n";
+// Put before the scene and sphere shaders, the cheaper look for pictures drawn by the CPU: the
+// highlight without powers or per-pixel eye directions, balls with hard edges.
+inline constexpr const char* kLean = "#define LEAN 1\n";
 
 // Vertex attribute locations, shared with the code that binds buffers.
 enum SceneAttribute { kPosition = 0, kNormal = 1, kModel0 = 2, kInstanceColor = 6, kInstanceReflect = 7, kSmoothNormal = 8 };

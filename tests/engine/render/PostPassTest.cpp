@@ -1,7 +1,8 @@
 // The GL renderer's post pass, drawn for real in a hidden window on a private X server (Mesa's
 // software driver there offers no multisampling, so smooth edges come from the edge filter).
 // A white square turned 30 degrees on black: hard edges have no grey, smoothed ones do, and a
-// camera with a depth-normals picture draws dark lines along the outline.
+// camera with a depth-normals picture draws dark lines along the outline; the lean look draws
+// the lines without the filter.
 #include "engine/core/AddressSanitizer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -106,6 +107,19 @@ TEST_F(PostPassTest, HardEdgesSmoothedEdgesAndEdgeLines) {
   EXPECT_GT(lined.dark, 80) << "the outline is inked";
   EXPECT_GT(lined.white, hard.white * 7 / 10) << "inside the outline the square stays white";
   EXPECT_EQ(renderer->lastFrame().drawCalls, 2);  // the square, then the picture laid over the screen
+
+  // The lean look (a browser drawing with the CPU) keeps the ink lines but never runs the
+  // edge filter: its shaders build, and asked for smooth edges it draws them hard.
+  renderer.reset();
+  renderer = engine::GlRenderer::Create(error, engine::GlRenderer::Look::Lean);
+  ASSERT_TRUE(renderer) << error;
+  EXPECT_TRUE(renderer->lean());
+  const Shades leanLined = draw(8);
+  EXPECT_GT(leanLined.dark, 80) << "the lean look still inks the outline";
+  camera.targetTexture.reset();
+  const Shades leanHard = draw(8);
+  EXPECT_GT(leanHard.white, hard.white * 9 / 10);
+  EXPECT_LT(leanHard.grey, 10) << "no edge filter in the lean look";
 
   renderer.reset();
   window.reset();
