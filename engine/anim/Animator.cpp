@@ -179,7 +179,7 @@ void Animator::Apply(const AnimationClip& clip, float t) {
 }
 
 Animator::Faders& Animator::FadersOf(Transform& target) {
-  const std::uint64_t version = gameObject().world().hierarchyVersion();
+  const std::uint64_t version = target.subtreeVersion();
   Faders* entry = nullptr;
   for (Faders& f : faders_) {
     if (f.target == &target) entry = &f;

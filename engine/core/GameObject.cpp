@@ -22,7 +22,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   hears_ |= component->hears();
   components_.push_back(std::move(component));
-  world().NoteHierarchyChanged();
+  transform_.NoteSubtreeChanged();
   if (activeInHierarchy_) world().ActivateComponent(*components_.back());
 }
 
@@ -34,7 +34,6 @@ void GameObject::RecountHearing() {
 }
 
 void GameObject::OnParentChanged() {
-  world().NoteHierarchyChanged();
   world().RefreshActivity(*this);
 }
 

@@ -20,6 +20,7 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(it);
   const auto clamped = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()));
   siblings.insert(siblings.begin() + clamped, this);
+  if (parent_) parent_->NoteSubtreeChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -43,7 +44,13 @@ void Transform::AddToAncestors(int change) const {
   for (Transform* t = parent_; t; t = t->parent_) t->watchers_ += change;
 }
 
+void Transform::NoteSubtreeChanged() {
+  const uint64_t version = subtreeChanges_.fetch_add(1, std::memory_order_relaxed) + 1;
+  for (Transform* t = this; t; t = t->parent_) t->subtreeVersion_ = version;
+}
+
 void Transform::Detach() {
+  if (parent_) parent_->NoteSubtreeChanged();
   if (watchers_ > 0) {
     NoteWatchedChange();  // what hangs from it no longer stands where it stood
     AddToAncestors(-watchers_);
@@ -61,6 +68,7 @@ void Transform::Attach(Transform* parent) {
     gameObject().RootSiblings().push_back(this);
   }
   AddToAncestors(watchers_);
+  NoteSubtreeChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

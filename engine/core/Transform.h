@@ -72,6 +72,14 @@ class Transform {
     if (watchers_ > 0) watchedMoves_.fetch_add(1, std::memory_order_relaxed);
   }
 
+  // Rises whenever an object joins, leaves or moves within the subtree under this transform, or
+  // a component is added to or removed from it: what is cached about a subtree (an animator's
+  // images and texts) is stale once it moved. A change far away (a ball caught by a hand)
+  // leaves it alone. Numbered across every world of the process.
+  uint64_t subtreeVersion() const { return subtreeVersion_; }
+  // This transform and each of its ancestors take a new number.
+  void NoteSubtreeChanged();
+
  private:
   friend class GameObject;
   friend class World;
@@ -84,7 +92,9 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   int watchers_ = 0;  // static colliders on this transform and below it
+  uint64_t subtreeVersion_ = 0;
   static inline std::atomic<uint64_t> watchedMoves_{0};
+  static inline std::atomic<uint64_t> subtreeChanges_{0};
 };
 
 template <class T>

@@ -296,7 +296,6 @@ void World::DestroySubtreeCallbacks(GameObject& object) {
 }
 
 void World::FreeObject(GameObject& object) {
-  NoteHierarchyChanged();
   const std::size_t start = PushSubtree(object);
   object.transform_.Detach();
   for (std::size_t i = start; i < subtrees_.size(); ++i) {
@@ -346,7 +345,7 @@ void World::ProcessDestroys() {
       if (it != list.end()) {
         componentGraveyard_.push_back(std::move(*it));
         list.erase(it);
-        NoteHierarchyChanged();
+        c->owner_->transform_.NoteSubtreeChanged();
         c->owner_->RecountHearing();
       }
     }

@@ -132,10 +132,6 @@ class World {
   RoutineScheduler& routines() { return routines_; }
   std::size_t liveComponentCount() const { return live_.size(); }
 
-  // Rises whenever an object joins or leaves a subtree, or a component is added or removed:
-  // what is cached about a subtree (an animator's images and texts) is stale once it moved.
-  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
-  void NoteHierarchyChanged() { ++hierarchyVersion_; }
 
   // --- used by GameObject, Component and Scene to keep callbacks in order
   void RefreshActivity(GameObject& object);
@@ -159,7 +155,6 @@ class World {
 
   GameObject& CloneTree(const GameObject& original, Scene& scene, Transform* parent,
                         CloneMap& map, std::vector<Component*>& cloned);
-  std::uint64_t hierarchyVersion_ = 0;
 
   void RunFixedStep();
   void RunPendingStarts();

@@ -49,8 +49,9 @@ TEST_F(AnimationClipTest, OpeningAgainPlaysTheEntryNotTheLastExit) {
   EXPECT_FLOAT_EQ(image.color.a, 1);
 }
 
-// The images and texts a fade reaches are gathered once, so the ones that join, leave or are
-// destroyed while it plays must be seen all the same (a destroyed one is never written to).
+// The images and texts a fade reaches are gathered once, so the ones that join (at any depth),
+// leave or are destroyed while it plays must be seen all the same (a destroyed one is never
+// written to).
 TEST_F(AnimationClipTest, AFadeFollowsChildrenThatJoinLeaveOrAreDestroyedWhileItPlays) {
   Seconds(0.6);
   engine::GameObject& label = popup.transform().GetChild(0)->gameObject();
@@ -63,9 +64,13 @@ TEST_F(AnimationClipTest, AFadeFollowsChildrenThatJoinLeaveOrAreDestroyedWhileIt
   left.transform().SetParent(nullptr);
   const float leftAlpha = leftImage.color.a;
   world->Destroy(label);
-  Seconds(0.5);
+  Seconds(0.1);
+  auto& deepImage = scene().CreateObject("deep", &joined.transform()).AddComponent<engine::Image>();
+  deepImage.color.a = 1;
+  Seconds(0.4);
   EXPECT_FLOAT_EQ(image.color.a, 0);
   EXPECT_FLOAT_EQ(joinedText.color.a, 0);
+  EXPECT_FLOAT_EQ(deepImage.color.a, 0) << "two levels down, joined late";
   EXPECT_FLOAT_EQ(leftImage.color.a, leftAlpha) << "moved out of the popup, no longer faded";
 }
 
