@@ -11,10 +11,18 @@ void ParentFrame::Take(Chain& chain, const Transform* parent) {
   chain.parent = parent;
   chain.identity = true;
   chain.depth = 0;
+  chain.memberCount = 0;
+  chain.allMembers = true;
   int depth = 0;
   for (const Transform* t = parent; t; t = t->parent()) {
     if (t->localPosition != Vec3{} || t->localRotation != Quat{} || t->localScale != Vec3{1, 1, 1}) {
       chain.identity = false;
+    }
+    if (depth < kMaxDepth) {
+      chain.members[static_cast<std::size_t>(depth)] = t;
+      chain.memberCount = depth + 1;
+    } else {
+      chain.allMembers = false;
     }
     ++depth;
   }
@@ -27,6 +35,25 @@ void ParentFrame::Take(Chain& chain, const Transform* parent) {
                                                  {SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)}};
   }
   chain.inverseRotation = parent->rotation().Inverse();
+}
+
+bool ParentFrame::Chain::Contains(const Transform* t) const {
+  for (int i = 0; i < memberCount; ++i) {
+    if (members[static_cast<std::size_t>(i)] == t) return true;
+  }
+  return !allMembers;
+}
+
+void ParentFrame::ForgetChainsThrough(const Transform& t) {
+  for (int i = 0; i < used_;) {
+    if (!chains_[static_cast<std::size_t>(i)].Contains(&t)) {
+      ++i;
+      continue;
+    }
+    // The last kept chain takes its slot.
+    chains_[static_cast<std::size_t>(i)] = chains_[static_cast<std::size_t>(used_ - 1)];
+    --used_;
+  }
 }
 
 ParentFrame::Chain& ParentFrame::ChainOf(const Transform* parent) {
@@ -62,7 +89,7 @@ void ParentFrame::Write(Transform& t, Vec3 position, Quat rotation) {
     t.localPosition = local;
     t.localRotation = chain.inverseRotation * rotation;
   }
-  if (t.childCount() > 0) Forget();
+  if (t.childCount() > 0) ForgetChainsThrough(t);
 }
 
 }  // namespace engine::phys

@@ -7,7 +7,8 @@
 // arithmetic (its inverse rotations and scales) is taken once for all of them; what each body
 // then computes is exactly what Transform::SetPosition and SetRotation would, so the local
 // values are the same to the bit. Writing a body moves no parent unless the body has children
-// of its own: then, and after any other write, the frames are taken anew.
+// of its own (a ball's looks hang under it): then the frames of the chains it is part of are
+// taken anew, and after any other write all of them.
 #include "engine/core/Math.h"
 
 #include <array>
@@ -39,9 +40,14 @@ class ParentFrame {
     int depth = 0;         // 0 with a parent: too deep, each write walks the tree
     std::array<Level, kMaxDepth> levels{};  // the root first
     Quat inverseRotation;                   // of the parent's world rotation
+    std::array<const Transform*, kMaxDepth> members{};  // the parent and its ancestors
+    int memberCount = 0;
+    bool allMembers = true;  // false: deeper than kept, any write with children may move it
+    bool Contains(const Transform* t) const;
   };
   Chain& ChainOf(const Transform* parent);
   static void Take(Chain& chain, const Transform* parent);
+  void ForgetChainsThrough(const Transform& t);
 
   std::array<Chain, kParents> chains_{};
   int used_ = 0;

@@ -45,6 +45,7 @@ class ParentFrameTest : public PhysicsTest {
     make(parent, {}, {}, {1, 1, 1});                        // 17: body at its end
     for (int i = 0; i < 4; ++i) make(0, {static_cast<float>(i), 0, 0}, {0, 0, 7.0f * i}, {1, 1, 1});  // 18..21
     for (int i = 0; i < 4; ++i) make(18 + i, {}, {}, {1, 1, 1});  // 22..25: one body under each
+    make(3, {0, 0.5f, 0}, {}, {1, 1, 1});                   // 26: the looks of body 3, not a body
     return tree;
   }
 };
