@@ -40,63 +40,74 @@ SaveState ReadSave(const std::filesystem::path& file, int island, int levels) {
 }
 }  // namespace
 
+namespace {
+PaceLevel PlayLevel(const PaceOptions& options, int island, int level, int levels, int64_t& clock) {
+  const SaveState before = ReadSave(options.saveFile, island, levels);
+  SimulationOptions run;
+  run.island = island;
+  run.level = level;
+  run.minutes = options.capMinutes;
+  run.player.greedy = true;
+  run.player.tapsPerSecond = options.tapsPerSecond;
+  run.saveFile = options.saveFile;
+  run.rowEverySeconds = options.curveSeconds;
+  run.seed = options.seed * 1000003ULL + static_cast<unsigned long long>(island * 100 + level) * 131ULL;
+  run.startUtcMicros = clock;
+  run.stopRequested = [] { return ProgressController::instance && ProgressController::instance->complete; };
+  const SimulationResult result = RunSimulation(run);
+  clock = result.endUtcMicros;
+  PaceLevel row;
+  row.island = island;
+  row.level = level;
+  row.completed = result.levelCompletedAt >= 0;
+  row.seconds = row.completed ? result.levelCompletedAt : result.summary.time;
+  row.levelsDoneBefore = before.levelsDone;
+  row.starsAtStart = before.stars;
+  row.starsAtEnd = result.summary.stars;
+  row.taps = result.taps;
+  row.partsOpened = result.partsOpened;
+  row.partLevelsBought = result.partLevelsBought;
+  row.forgeLevelsBought = result.forgeLevelsBought;
+  row.prestige = ReadSave(options.saveFile, island, levels).prestige;
+  for (const SimulationRow& r : result.rows) row.earned.emplace_back(r.time, r.totalMoney);
+  row.earned.emplace_back(result.summary.time, result.summary.totalMoney);
+  return row;
+}
+}  // namespace
+
 std::vector<PaceLevel> PlayPace(const PaceOptions& options) {
-  const int count = LevelsOfIsland(options.island);
   std::vector<PaceLevel> levels;
   int64_t clock = kStartUtcMicros;
-  for (int level = 1; level <= count; ++level) {
-    const SaveState before = ReadSave(options.saveFile, options.island, count);
-    SimulationOptions run;
-    run.island = options.island;
-    run.level = level;
-    run.minutes = options.capMinutes;
-    run.player.greedy = true;
-    run.player.tapsPerSecond = options.tapsPerSecond;
-    run.saveFile = options.saveFile;
-    run.rowEverySeconds = options.capMinutes * 60;
-    run.seed = options.seed * 1000003ULL + static_cast<unsigned long long>(options.island * 100 + level) * 131ULL;
-    run.startUtcMicros = clock;
-    run.stopRequested = [] { return ProgressController::instance && ProgressController::instance->complete; };
-    const SimulationResult result = RunSimulation(run);
-    clock = result.endUtcMicros;
-    PaceLevel row;
-    row.level = level;
-    row.completed = result.levelCompletedAt >= 0;
-    row.seconds = row.completed ? result.levelCompletedAt : result.summary.time;
-    row.levelsDoneBefore = before.levelsDone;
-    row.starsAtStart = before.stars;
-    row.starsAtEnd = result.summary.stars;
-    row.taps = result.taps;
-    row.partsOpened = result.partsOpened;
-    row.partLevelsBought = result.partLevelsBought;
-    row.forgeLevelsBought = result.forgeLevelsBought;
-    row.prestige = ReadSave(options.saveFile, options.island, count).prestige;
-    levels.push_back(row);
+  for (int island = 1; island <= options.island; ++island) {
+    const int count = LevelsOfIsland(island);
+    for (int level = 1; level <= count; ++level) levels.push_back(PlayLevel(options, island, level, count, clock));
   }
   return levels;
 }
 
 std::string FormatPaceTable(const PaceOptions& options, const std::vector<PaceLevel>& levels) {
   char line[256];
-  std::snprintf(line, sizeof line, "island %d, seed %llu, greedy player at %g taps/s, one save, each level until complete\n",
+  std::snprintf(line, sizeof line,
+                "islands 1-%d, seed %llu, greedy player at %g taps/s, one save, each level until complete\n",
                 options.island, options.seed, options.tapsPerSecond);
   std::string out = line;
-  std::snprintf(line, sizeof line, "%5s %9s %8s %6s %7s %6s %10s %10s %8s\n", "level", "minutes", "taps", "parts",
-                "levels", "forge", "stars in", "stars out", "prestige");
+  std::snprintf(line, sizeof line, "%6s %5s %9s %8s %6s %7s %6s %10s %10s %8s\n", "island", "level", "minutes", "taps",
+                "parts", "levels", "forge", "stars in", "stars out", "prestige");
   out += line;
   double total = 0;
   for (const PaceLevel& l : levels) {
     total += l.seconds;
-    std::snprintf(line, sizeof line, "%5d %8.1f%s %8lld %6d %7lld %6d %10s %10s %8d\n", l.level, l.seconds / 60,
+    std::snprintf(line, sizeof line, "%6d %5d %8.1f%s %8lld %6d %7lld %6d %10s %10s %8d\n", l.island, l.level, l.seconds / 60,
                   l.completed ? " " : "+", l.taps, l.partsOpened, l.partLevelsBought, l.forgeLevelsBought,
                   l.starsAtStart.c_str(), l.starsAtEnd.c_str(), l.prestige);
     out += line;
   }
-  std::snprintf(line, sizeof line, "total %8.1f\n", total / 60);
+  std::snprintf(line, sizeof line, "total %14.1f\n", total / 60);
   out += line;
   for (const PaceLevel& l : levels) {
     if (l.completed) continue;
-    std::snprintf(line, sizeof line, "level %d: not complete after %g min of play (the \"+\")\n", l.level, options.capMinutes);
+    std::snprintf(line, sizeof line, "island %d level %d: not complete after %g min of play (the \"+\")\n", l.island, l.level,
+                  options.capMinutes);
     out += line;
   }
   return out;
@@ -105,7 +116,10 @@ std::string FormatPaceTable(const PaceOptions& options, const std::vector<PaceLe
 std::string PaceJson(const std::vector<PaceLevel>& levels) {
   nlohmann::json out = nlohmann::json::array();
   for (const PaceLevel& l : levels) {
-    out.push_back({{"level", l.level},
+    nlohmann::json earned = nlohmann::json::array();
+    for (const auto& [t, money] : l.earned) earned.push_back({t, money});
+    out.push_back({{"island", l.island},
+                   {"level", l.level},
                    {"completed", l.completed},
                    {"seconds", l.seconds},
                    {"levelsDoneBefore", l.levelsDoneBefore},
@@ -115,7 +129,8 @@ std::string PaceJson(const std::vector<PaceLevel>& levels) {
                    {"partsOpened", l.partsOpened},
                    {"partLevelsBought", l.partLevelsBought},
                    {"forgeLevelsBought", l.forgeLevelsBought},
-                   {"prestige", l.prestige}});
+                   {"prestige", l.prestige},
+                   {"earned", earned}});
   }
   return out.dump() + "\n";
 }

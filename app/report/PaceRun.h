@@ -1,23 +1,26 @@
 #pragma once
-// PaceRun: how long each level of an island takes a present player who plays them in order
-// through one save: a level is played without a break until it is complete (its earnings reach
-// the money it requires), then the next level starts from the save the first one left, with
-// the stars, part levels and prestige it carried. One number per level, so islands compare.
-#include "game/economy/BigInteger.h"
-
+// PaceRun: how long each level takes a present player who plays the game in order through one
+// save: island 1's levels, then island 2's and so on up to the chosen island. A level is played
+// without a break until it is complete (its earnings reach the money it requires), then the next
+// level starts from the save the one before left, with the stars, forge, tutorials done, other
+// levels' online income and prestige it carried. A player never meets island 2 on a new save,
+// so neither does its measure.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct PaceOptions {
-  int island = 1;
+  int island = 1;  // the last island played; every one before it is played first
   unsigned long long seed = 1;
   double tapsPerSecond = 2;
   double capMinutes = 180;  // a level still open after this much play is reported as not complete
+  double curveSeconds = 30;  // how often a level's earnings are noted
   std::filesystem::path saveFile;  // where no save is yet: the run starts a new game
 };
 
 struct PaceLevel {
+  int island = 0;
   int level = 0;
   bool completed = false;
   double seconds = 0;         // play until complete, or the whole cap when it never was
@@ -29,6 +32,9 @@ struct PaceLevel {
   long long partLevelsBought = 0;
   int forgeLevelsBought = 0;
   int prestige = 0;           // the island's prestige level when the level ended
+  // (seconds played, money earned so far as decimal text), for reading off the money a wanted
+  // time asks for.
+  std::vector<std::pair<double, std::string>> earned;
 };
 
 std::vector<PaceLevel> PlayPace(const PaceOptions& options);

@@ -38,6 +38,16 @@ TEST(PaceCommandTest, EachLevelStartsFromTheSaveTheOneBeforeLeft) {
   const fs::path root = fs::path(MARBELON_TEST_BINARY_DIR) / "pace-test";
   const std::string content = QuickContent(root).string();
   const fs::path save = root / "pace.db";
+  // Island 2 is played after island 1, on the same save.
+  const auto both = testing_support::RunCommand("MARBELON_CONTENT=" + content + " " + std::string(MARBELON_APP_PATH) +
+                                                " pace --island 2 --cap-minutes 1 --json");
+  ASSERT_EQ(both.status, 0) << both.output;
+  const auto islands = nlohmann::json::parse(both.output, nullptr, false);
+  ASSERT_TRUE(islands.is_array()) << both.output;
+  ASSERT_EQ(islands.size(), 6u);
+  EXPECT_EQ(islands[3]["island"], 2);
+  EXPECT_EQ(islands[3]["level"], 1);
+
   const auto run = testing_support::RunCommand("MARBELON_CONTENT=" + content + " " + std::string(MARBELON_APP_PATH) +
                                                " pace --island 1 --cap-minutes 5 --json --save " + save.string());
   ASSERT_EQ(run.status, 0) << run.output;
@@ -46,10 +56,12 @@ TEST(PaceCommandTest, EachLevelStartsFromTheSaveTheOneBeforeLeft) {
   ASSERT_EQ(levels.size(), 3u);
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const auto& level = levels[i];
+    EXPECT_EQ(level["island"], 1);
     EXPECT_EQ(level["level"], static_cast<int>(i) + 1);
     EXPECT_TRUE(level["completed"].get<bool>()) << level.dump();
     EXPECT_LT(level["seconds"].get<double>(), 5 * 60.0);
     EXPECT_GT(level["taps"].get<long long>(), 0);
+    EXPECT_FALSE(level["earned"].empty());
     // The levels before it are finished in the save it starts from, and its stars are theirs.
     EXPECT_EQ(level["levelsDoneBefore"], static_cast<int>(i)) << level.dump();
     if (i > 0) {
