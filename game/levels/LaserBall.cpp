@@ -198,7 +198,6 @@ void LaserBall::EnterHall(engine::Collider& other) {
   if (LasersPool::instance && &gameObject() == LasersPool::instance->followLaser) {
     LasersPool::instance->SpawnNewForFollow();
   } else {
-    if (gold && goldType == GoldType::Star && GoldBallsController::instance) GoldBallsController::instance->FailBall();
     LeavePlay();
   }
   destroyOnTeleport = false;
@@ -244,16 +243,20 @@ engine::Routine LaserBall::Removal(float seconds) {
 engine::Routine LaserBall::LifeLimit() {
   co_await engine::WaitForSeconds(kMaxLifeSeconds);
   if (LasersPool::instance) ++LasersPool::instance->expired;
-  if (gold && goldType == GoldType::Star && GoldBallsController::instance) GoldBallsController::instance->FailBall();
   if (LasersPool::instance && &gameObject() == LasersPool::instance->followLaser) {
+    if (gold && goldType == GoldType::Star && GoldBallsController::instance) GoldBallsController::instance->FailBall();
     LasersPool::instance->SpawnNewForFollow();
   } else {
     LeavePlay();
   }
 }
 
-void LaserBall::LeavePlay() {
+void LaserBall::LeavePlay(bool claimed) {
   if (LasersPool::instance && &gameObject() == LasersPool::instance->followLaser) return;
+  // Every way out of play (the last collector, the canvas, a prop that takes it, its life's end)
+  // ends a star laser: untapped, it is a loss, or the ration would wait for it for good.
+  if (gold && goldType == GoldType::Star && !claimed && gameObject().activeSelf() && GoldBallsController::instance)
+    GoldBallsController::instance->FailBall();
   gameObject().SetActive(false);  // ends every pending step of this laser
   destroyOnTeleport = false;
   if (!LasersPool::instance) return;
@@ -271,7 +274,7 @@ void LaserBall::Click() {
   } else {
     PartPayout::PayCoinGold(goldType == GoldType::Gold2P, transform());
   }
-  LeavePlay();
+  LeavePlay(true);
 }
 
 void LaserBall::SetColor(engine::Color color, engine::Color reflectiveColor) {

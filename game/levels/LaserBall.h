@@ -61,8 +61,9 @@ class LaserBall : public engine::Behaviour<LaserBall> {
   bool TryToGold();
   bool CoinGoldCheck();
   void SetColor(engine::Color color, engine::Color reflectiveColor);
-  // Deactivated and back to the queue of its kind (the follow laser is only relaunched).
-  void LeavePlay();
+  // Deactivated and back to the queue of its kind (the follow laser is only relaunched). A star
+  // laser leaving unclaimed is reported lost.
+  void LeavePlay(bool claimed = false);
   void RemoveAfter(float seconds);
   // Moved to `to` (object and body) flying along `direction` at the stored speed.
   void Redirect(engine::Vec3 to, engine::Vec3 direction);

@@ -97,6 +97,23 @@ TEST_F(LaserLevelTest, LasersFlyOnThroughOpenCollectorsAndLeaveAtTheLastOpenOne)
   star.OnTriggerEnter(ShapeOf(*halls[2]));
   EXPECT_FALSE(star.gameObject().activeSelf());
   EXPECT_FLOAT_EQ(GoldBallsController::instance->currCD(), GoldBallsController::kAfterLossSeconds);
+
+  // Any other way out loses it too, once, and the ration lets the next star laser come.
+  for (bool tapped : {false, true}) {
+    GoldBallsController::instance->currCD() = 0;
+    ASSERT_TRUE(GoldBallsController::instance->CanGold());
+    LaserBall& next = LasersPool::instance->SpawnNewGold({0, 5, 0}, {0, -1, 0}, LaserBall::GoldType::Star);
+    Frames(1);
+    if (tapped) next.Click();
+    else next.RemoveAfter(0.1f);  // as the canvas or a prop that takes lasers does
+    Seconds(0.5f);
+    EXPECT_FALSE(GoldBallsController::instance->oneActive) << (tapped ? "tapped" : "taken");
+    EXPECT_NEAR(GoldBallsController::instance->currCD(),
+                tapped ? GoldBallsController::instance->basicCD + GoldBallsController::instance->plusCD
+                       : GoldBallsController::kAfterLossSeconds,
+                GoldBallsController::kTickSeconds)
+        << (tapped ? "tapped" : "taken");
+  }
 }
 
 TEST_F(LaserLevelTest, CoinLasersPayTheirShareOfIncome) {
