@@ -15,13 +15,13 @@
 namespace {
 const char* kUsage =
     "usage: marbelon pace [--island I] [--seed N] [--taps-per-second T] [--cap-minutes M] [--save FILE] [--json]\n"
-    "Plays the game as a present player does, through one new save: island 1's levels in order, then\n"
-    "island 2's and so on up to island I (default 1), with the greedy player (T taps a second, default 2;\n"
-    "seed N, default 1). Each level is played without a break until it is complete, then the next starts\n"
-    "from that save. Prints one row per level: minutes to complete (a \"+\" when it was not complete after\n"
-    "M minutes, default 180), taps, parts opened, part levels and forge levels bought, the island's stars\n"
-    "carried in and out, and its prestige level. --save keeps the save in FILE, which must not exist yet.\n"
-    "--json prints the rows as one JSON array instead, each with its earnings every 30 s of play.\n";
+    "Plays every level of island I (default 1) in order through one new save with the greedy player\n"
+    "(T taps a second, default 2; seed N, default 1). Each level is played without a break until it is\n"
+    "complete, then the next starts from that save. Prints one row per level: minutes to complete (a \"+\"\n"
+    "when it was not complete after M minutes, default 180), taps, parts opened, part levels and forge\n"
+    "levels bought, the island's stars carried in and out, and its prestige level. --save keeps the save\n"
+    "in FILE, which must not exist yet. --json prints the rows as one JSON array instead, each with its\n"
+    "earnings every 30 s of play.\n";
 
 bool Parse(int argc, char** argv, PaceOptions& options, bool& json, std::string& error) {
   for (int i = 1; i < argc; ++i) {

@@ -78,17 +78,15 @@ PaceLevel PlayLevel(const PaceOptions& options, int island, int level, int level
 std::vector<PaceLevel> PlayPace(const PaceOptions& options) {
   std::vector<PaceLevel> levels;
   int64_t clock = kStartUtcMicros;
-  for (int island = 1; island <= options.island; ++island) {
-    const int count = LevelsOfIsland(island);
-    for (int level = 1; level <= count; ++level) levels.push_back(PlayLevel(options, island, level, count, clock));
-  }
+  const int count = LevelsOfIsland(options.island);
+  for (int level = 1; level <= count; ++level) levels.push_back(PlayLevel(options, options.island, level, count, clock));
   return levels;
 }
 
 std::string FormatPaceTable(const PaceOptions& options, const std::vector<PaceLevel>& levels) {
   char line[256];
   std::snprintf(line, sizeof line,
-                "islands 1-%d, seed %llu, greedy player at %g taps/s, one save, each level until complete\n",
+                "island %d, seed %llu, greedy player at %g taps/s, one new save, each level until complete\n",
                 options.island, options.seed, options.tapsPerSecond);
   std::string out = line;
   std::snprintf(line, sizeof line, "%6s %5s %9s %8s %6s %7s %6s %10s %10s %8s\n", "island", "level", "minutes", "taps",

@@ -1,17 +1,16 @@
 #pragma once
-// PaceRun: how long each level takes a present player who plays the game in order through one
-// save: island 1's levels, then island 2's and so on up to the chosen island. A level is played
-// without a break until it is complete (its earnings reach the money it requires), then the next
-// level starts from the save the one before left, with the stars, forge, tutorials done, other
-// levels' online income and prestige it carried. A player never meets island 2 on a new save,
-// so neither does its measure.
+// PaceRun: how long each level of an island takes a present player who plays its levels in order
+// through one new save: a level is played without a break until it is complete (its earnings
+// reach the money it requires), then the next level starts from the save the one before left,
+// with the stars, forge, other levels' online income and prestige it carried. One number per
+// level, so islands compare.
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 struct PaceOptions {
-  int island = 1;  // the last island played; every one before it is played first
+  int island = 1;
   unsigned long long seed = 1;
   double tapsPerSecond = 2;
   double capMinutes = 180;  // a level still open after this much play is reported as not complete

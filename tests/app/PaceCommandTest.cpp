@@ -38,16 +38,6 @@ TEST(PaceCommandTest, EachLevelStartsFromTheSaveTheOneBeforeLeft) {
   const fs::path root = fs::path(MARBELON_TEST_BINARY_DIR) / "pace-test";
   const std::string content = QuickContent(root).string();
   const fs::path save = root / "pace.db";
-  // Island 2 is played after island 1, on the same save.
-  const auto both = testing_support::RunCommand("MARBELON_CONTENT=" + content + " " + std::string(MARBELON_APP_PATH) +
-                                                " pace --island 2 --cap-minutes 1 --json");
-  ASSERT_EQ(both.status, 0) << both.output;
-  const auto islands = nlohmann::json::parse(both.output, nullptr, false);
-  ASSERT_TRUE(islands.is_array()) << both.output;
-  ASSERT_EQ(islands.size(), 6u);
-  EXPECT_EQ(islands[3]["island"], 2);
-  EXPECT_EQ(islands[3]["level"], 1);
-
   const auto run = testing_support::RunCommand("MARBELON_CONTENT=" + content + " " + std::string(MARBELON_APP_PATH) +
                                                " pace --island 1 --cap-minutes 5 --json --save " + save.string());
   ASSERT_EQ(run.status, 0) << run.output;
