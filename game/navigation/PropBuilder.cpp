@@ -89,22 +89,31 @@ engine::Tween::Ease Ease(const std::string& name) {
   return engine::Tween::Ease::SmoothStep;
 }
 
-engine::Tween TweenOf(const json& t) {
+// A mirrored part plays its clips mirrored too: moves along x and turns in the machine's plane
+// run the other way, or its animated pieces would leave the part (a wave's crests drifting out
+// through the wall).
+engine::Tween TweenOf(const json& t, bool mirror) {
   engine::Tween tween;
   const std::string property = t.value("property", std::string("scale"));
   tween.property = property == "rotation"   ? engine::Tween::Property::Rotation
                    : property == "position" ? engine::Tween::Property::Position
                                             : engine::Tween::Property::Scale;
   const Vec3 rest = tween.property == engine::Tween::Property::Scale ? Vec3{1, 1, 1} : Vec3{};
-  tween.from = Vector(t, "from", rest);
-  tween.to = Vector(t, "to", rest);
+  if (tween.property == engine::Tween::Property::Rotation) {
+    tween.from = Spin(t, "from", rest, mirror);
+    tween.to = Spin(t, "to", rest, mirror);
+  } else {
+    tween.from = Vector(t, "from", rest);
+    tween.to = Vector(t, "to", rest);
+    if (mirror && tween.property == engine::Tween::Property::Position) tween.from.x = -tween.from.x, tween.to.x = -tween.to.x;
+  }
   tween.ease = Ease(t.value("ease", std::string("smooth")));
   tween.target = t.value("target", std::string());
   return tween;
 }
 
 // Clips run on game time: a machine frozen by the idle screen stands still, props included.
-void Clips(engine::GameObject& prop, const json& clips) {
+void Clips(engine::GameObject& prop, const json& clips, bool mirror) {
   auto& animator = prop.AddComponent<engine::Animator>();
   animator.realTime = false;
   for (const json& c : clips) {
@@ -115,7 +124,7 @@ void Clips(engine::GameObject& prop, const json& clips) {
     clip.loop = c.value("loop", false);
     const json tweens = c.value("tweens", json::array());
     for (const json& t : tweens) {
-      if (t.is_object()) clip.tweens.push_back(TweenOf(t));
+      if (t.is_object()) clip.tweens.push_back(TweenOf(t, mirror));
     }
     const json events = c.value("events", json::array());
     for (const json& e : events) {
@@ -247,7 +256,9 @@ const std::map<std::string, HelperAdder>& Helpers() {
       {"SaveLocalPosRelativeToParent", [](engine::GameObject& o, const json&, bool, engine::Transform&) {
          o.AddComponent<SaveLocalPosRelativeToParent>();
        }},
-      {"AnimOnLeftRight", [](engine::GameObject& o, const json&, bool, engine::Transform&) { o.AddComponent<AnimOnLeftRight>(); }},
+      {"AnimOnLeftRight", [](engine::GameObject& o, const json&, bool m, engine::Transform&) {
+         o.AddComponent<AnimOnLeftRight>().mirrored = m;
+       }},
       {"CenterOfMass", [](engine::GameObject& o, const json& d, bool m, engine::Transform&) {
          Vec3 center = Vector(d, "center", {});
          if (m) center.x = -center.x;
@@ -402,7 +413,7 @@ engine::GameObject& Prop(engine::Scene& scene, engine::Transform& parent, engine
   prop.transform().localRotation = engine::Quat::AngleAxis(angle, {0, 0, 1});
   Shape(prop, data);
   Look(prop, data);
-  if (data.contains("clips")) Clips(prop, data["clips"]);
+  if (data.contains("clips")) Clips(prop, data["clips"], mirror);
   States(prop, data);
   const json children = data.value("children", json::array());
   for (const json& child : children) {

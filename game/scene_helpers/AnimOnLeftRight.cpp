@@ -13,5 +13,6 @@ void AnimOnLeftRight::OnTriggerStay(engine::Collider& other) { Touch(other.gameO
 void AnimOnLeftRight::Touch(const engine::GameObject& other) {
   if (!other.CompareTag("Ball") && !other.CompareTag("Ball Bonus")) return;
   auto* anims = gameObject().GetComponent<engine::Animator>();
-  if (anims) anims->SetBool("On", other.transform().position().x >= transform().position().x);
+  const bool right = other.transform().position().x >= transform().position().x;
+  if (anims) anims->SetBool("On", right != mirrored);
 }

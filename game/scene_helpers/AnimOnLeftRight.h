@@ -6,6 +6,9 @@
 
 class AnimOnLeftRight : public engine::Behaviour<AnimOnLeftRight> {
  public:
+  // In a mirrored part the flap's clips tip it the mirrored way, so "On" names the ball's left.
+  bool mirrored = false;
+
   void OnCollisionStay(const engine::Collision& collision) override;
   // A trigger region feels a ball without stopping it: the same rule.
   void OnTriggerStay(engine::Collider& other) override;

@@ -199,6 +199,29 @@ TEST_F(PartPropsTest, WaterTanksRollTheirWavesAsOneChain) {
   EXPECT_NEAR(std::fmod(t1 - t0 + 1.0f, 1.0f), level.playAnims[1]->time, 0.02f) << "part 2 runs behind part 1";
 }
 
+// A mirrored part is the mirror image of the plain one while its props move, not only at rest:
+// a wave whose crests were placed mirrored but slid unmirrored drifted out through the wall.
+TEST_F(PartPropsTest, AMirroredPropMovesAsTheMirrorImageOfThePlainOne) {
+  StartLevel();
+  const auto data = nlohmann::json::parse(R"({"name": "Swing", "shape": "none",
+      "clips": [{"state": "Idle", "length": 1.0, "loop": true, "tweens": [
+        {"property": "position", "target": "Arm", "from": [-1.0, 0, 0], "to": [0.5, 0.2, 0], "ease": "linear"},
+        {"property": "rotation", "target": "Arm", "from": [0, 0, 0], "to": [0, 0, 60], "ease": "linear"}]}],
+      "children": [{"name": "Arm", "shape": "none", "children": [{"name": "Tip", "at": [0.4, 0], "shape": "none"}]}]})");
+  auto& plainPart = scene().CreateObject("PlainPart");
+  auto& mirroredPart = scene().CreateObject("MirroredPart");
+  engine::GameObject& plain = PropBuilder::Build(scene(), plainPart.transform(), data, false);
+  engine::GameObject& mirrored = PropBuilder::Build(scene(), mirroredPart.transform(), data, true);
+  const auto tip = [](engine::GameObject& prop) { return prop.transform().GetChild(0)->GetChild(0)->position(); };
+  for (int step = 0; step < 4; ++step) {
+    Frames(9);
+    const engine::Vec3 a = tip(plain);
+    const engine::Vec3 b = tip(mirrored);
+    EXPECT_NEAR(b.x, -a.x, 1e-4f) << "step " << step;
+    EXPECT_NEAR(b.y, a.y, 1e-4f) << "step " << step;
+  }
+}
+
 TEST_F(PartPropsTest, APropNamingAnUnknownHelperOrCallIsReportedAndBuiltWithoutIt) {
   StartLevel();
   auto& part = scene().CreateObject("TestPart");
