@@ -108,7 +108,7 @@ struct GlRenderer::Impl {
     if (!plain.Build(defines.c_str(), error)) return false;
     if (!withNormals.Build((defines + sh::kDepthNormals).c_str(), error)) return false;
     if (!ui.Build(sh::kUiVertex, sh::kUiFragment, error)) return false;
-    if (!post.Build(sh::kPostVertex, sh::kPostFragment, error)) return false;
+    if (!post.Build(sh::kPostVertex, sh::kPostFragment, error, defines.c_str())) return false;
     pu = {post.Uniform("uColor"),  post.Uniform("uNormals"), post.Uniform("uDepth"), post.Uniform("uTexel"),
           post.Uniform("uSmooth"), post.Uniform("uEdges"),   post.Uniform("uClip"),  post.Uniform("uEdgeColor")};
     glGenVertexArrays(1, &postArray);

@@ -459,27 +459,45 @@ vec3 Smoothed(vec2 uv) {
   return Colour(uv + (horizontal ? vec2(0.0, offset * stepLength) : vec2(offset * stepLength, 0.0)));
 }
 
-float Distance(vec2 uv) {
-  float z = texture(uDepth, uv).r;
+float DistanceOf(float z) {
   if (uClip.z > 0.5) return mix(uClip.x, uClip.y, z);
   float ndc = z * 2.0 - 1.0;
   return 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - ndc * (uClip.y - uClip.x));
 }
 
+#ifdef LEAN
+// Whole texels, unfiltered: a sampler in software pays for every tap of a filter.
+ivec2 Texel(vec2 uv, ivec2 step) {
+  ivec2 size = textureSize(uColor, 0);
+  return clamp(ivec2(uv * vec2(size)) + step, ivec2(0), size - ivec2(1));
+}
+vec3 PictureAt(vec2 uv) { return texelFetch(uColor, Texel(uv, ivec2(0)), 0).rgb; }
+vec3 NormalAt(vec2 uv, ivec2 step) { return texelFetch(uNormals, Texel(uv, step), 0).rgb; }
+float DistanceAt(vec2 uv, ivec2 step) { return DistanceOf(texelFetch(uDepth, Texel(uv, step), 0).r); }
+#else
+vec3 PictureAt(vec2 uv) { return texture(uColor, uv).rgb; }
+vec3 NormalAt(vec2 uv, ivec2 step) { return texture(uNormals, uv + vec2(step) * uTexel).rgb; }
+float DistanceAt(vec2 uv, ivec2 step) { return DistanceOf(texture(uDepth, uv + vec2(step) * uTexel).r); }
+#endif
+
 float EdgeLine(vec2 uv) {
   // Depth and directions are read texel by texel: a cross of the pixel and its neighbours.
-  vec2 a = uv, b = uv + uTexel;
-  vec2 c = uv + vec2(uTexel.x, 0.0), d = uv + vec2(0.0, uTexel.y);
-  vec3 na = texture(uNormals, a).rgb, nb = texture(uNormals, b).rgb;
-  vec3 nc = texture(uNormals, c).rgb, nd = texture(uNormals, d).rgb;
+  const ivec2 a = ivec2(0, 0), b = ivec2(1, 1), c = ivec2(1, 0), d = ivec2(0, 1);
+  vec3 na = NormalAt(uv, a), nb = NormalAt(uv, b);
+  vec3 nc = NormalAt(uv, c), nd = NormalAt(uv, d);
   float turn = length(na - nb) + length(nc - nd);
-  float da = Distance(a), db = Distance(b), dc = Distance(c), dd = Distance(d);
+  float da = DistanceAt(uv, a), db = DistanceAt(uv, b), dc = DistanceAt(uv, c), dd = DistanceAt(uv, d);
   float jump = (abs(da - db) + abs(dc - dd)) / max(min(min(da, db), min(dc, dd)), 1e-3);
   return max(smoothstep(0.35, 0.6, turn), smoothstep(0.04, 0.08, jump));
 }
 
 void main() {
-  vec3 colour = uSmooth > 0.5 ? Smoothed(vUv) : texture(uColor, vUv).rgb;
+#ifdef LEAN
+  // Never smoothed: left out, so a renderer that runs every branch does not pay for it.
+  vec3 colour = PictureAt(vUv);
+#else
+  vec3 colour = uSmooth > 0.5 ? Smoothed(vUv) : PictureAt(vUv);
+#endif
   if (uEdges > 0.5) colour = mix(colour, uEdgeColor.rgb, EdgeLine(vUv) * uEdgeColor.a);
   oColor = vec4(colour, 1.0);
 }
