@@ -35,8 +35,9 @@ std::optional<ScriptedInput> ScriptedInput::Parse(std::string_view text, std::st
   return script;
 }
 
-void ScriptedInput::TakeDue(int64_t nowMicros, int screenHeight, std::vector<InputEvent>& out) {
-  for (; next_ < steps_.size() && steps_[next_].atMicros <= nowMicros; ++next_) {
+void ScriptedInput::TakeDue(int64_t playedMicros, int64_t frameMicros, int screenHeight,
+                            std::vector<InputEvent>& out) {
+  for (; next_ < steps_.size() && steps_[next_].atMicros <= playedMicros; ++next_) {
     const Step& s = steps_[next_];
     InputEvent e;
     e.type = s.type;
@@ -45,7 +46,7 @@ void ScriptedInput::TakeDue(int64_t nowMicros, int screenHeight, std::vector<Inp
     e.position = {s.x, static_cast<float>(screenHeight) - s.y};
     // Stamped with the frame's time, not the script's: the input system measures holds and
     // taps against the frame clock, and a late frame must not turn a click into a hold.
-    e.timeMicros = nowMicros;
+    e.timeMicros = frameMicros;
     out.push_back(e);
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// engine/input/ScriptedInput: pointer presses read from a text file and played back on the real
-// clock, so a window run can be driven without a person (tests, demo recordings, bug repros).
+// engine/input/ScriptedInput: pointer presses read from a text file and played back at moments of
+// the run, so a window run can be driven without a person (tests, demo recordings, bug repros).
 //
-// One event a line: `t x y down|move|up`, where t is seconds since the run began and x, y are
+// One event a line: `t x y down|move|up`, where t is seconds of the run played so far (the clock
+// a timed run counts, which falls behind the wall clock when frames run long) and x, y are
 // window pixels from the top-left corner, as they are read off a screenshot. Blank lines and
 // lines starting with '#' are skipped. Events must come in time order. The script plays the
 // mouse (pointer 0), so a down ... up pair is a click.
@@ -27,9 +28,10 @@ class ScriptedInput {
   // Nothing when a line is malformed or out of order; `error` then names the line.
   static std::optional<ScriptedInput> Parse(std::string_view text, std::string& error);
 
-  // Appends the events due by `nowMicros` that have not been played yet, in screen pixels
-  // (bottom-left origin) of a drawable `screenHeight` pixels tall.
-  void TakeDue(int64_t nowMicros, int screenHeight, std::vector<InputEvent>& out);
+  // Appends the events due by `playedMicros` that have not been played yet, in screen pixels
+  // (bottom-left origin) of a drawable `screenHeight` pixels tall, stamped `frameMicros` (the
+  // input system's clock for this frame).
+  void TakeDue(int64_t playedMicros, int64_t frameMicros, int screenHeight, std::vector<InputEvent>& out);
 
   bool finished() const { return next_ >= steps_.size(); }
   const std::vector<Step>& steps() const { return steps_; }

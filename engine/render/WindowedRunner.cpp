@@ -72,7 +72,9 @@ bool WindowedRunner::Step() {
   const int64_t now = NowMicros();
   events_.clear();
   window_.PollEvents(events_, now - start_);
-  if (options_.script) options_.script->TakeDue(now - start_, Screen::height(), events_);
+  // A script is timed in played seconds, so a starved machine taps at the same moments of the
+  // game (a tap timed by the wall clock lands early when frames run long, and misses).
+  if (options_.script) options_.script->TakeDue(elapsedMicros_, now - start_, Screen::height(), events_);
   InputSystem& input = world_.GetModule<InputSystem>();
   input.BeginFrame(now - start_);
   for (const InputEvent& e : events_) {

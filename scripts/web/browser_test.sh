@@ -13,9 +13,9 @@ marbelon_install_packages
 node web/test/page_test.js build-web
 # The simulator under node beside the native one: the same half hour of play.
 echo "== simulator speed, native and under node"
-./build/app/marbelon simulate --minutes 30 --row-seconds 1800 | grep "wall time"
+./build/app/marbelon simulate --minutes 30 --row-seconds 1800 --player greedy --taps-per-second 2 | grep "wall time"
 errors=$(mktemp)
-(cd build-web && MARBELON_CONTENT=../content node marbelon-node.js simulate --minutes 30 --row-seconds 1800 2>"$errors" |
+(cd build-web && MARBELON_CONTENT=../content node marbelon-node.js simulate --minutes 30 --row-seconds 1800 --player greedy --taps-per-second 2 2>"$errors" |
   grep "wall time")
 # Its progress line is for a terminal: into a file, the error output stays clean.
 if grep -q "simulating:" "$errors"; then

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   if (auto script = engine::ScriptedInput::Parse(text, error)) {
     std::vector<engine::InputEvent> events;
-    script->TakeDue(INT64_MAX, 960, events);
+    script->TakeDue(INT64_MAX, 0, 960, events);
   }
   return 0;
 }
