@@ -2,6 +2,7 @@
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GuardedCall.h"
+#include "engine/core/IndexedList.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
@@ -102,12 +103,8 @@ void World::EnableComponent(Component& c) {
   if (c.live_ || c.destroyed_) return;
   c.live_ = true;
   c.runs_ = c.runs();
-  c.listIndex_ = static_cast<int>(live_.size());
-  live_.push_back(&c);
-  if (c.runs_ != 0) {
-    c.runIndex_ = static_cast<int>(running_.size());
-    running_.push_back(&c);
-  }
+  AppendIndexed(live_, c, &Component::listIndex_);
+  if (c.runs_ != 0) AppendIndexed(running_, c, &Component::runIndex_);
   if (!c.started_) pendingStart_.push_back(&c);
   Call(c, "OnEnable", [&] { c.OnEnable(); });
 }
@@ -115,18 +112,8 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
-  Component* last = live_.back();
-  live_[static_cast<std::size_t>(c.listIndex_)] = last;
-  last->listIndex_ = c.listIndex_;
-  live_.pop_back();
-  c.listIndex_ = -1;
-  if (c.runIndex_ >= 0) {
-    Component* lastRunning = running_.back();
-    running_[static_cast<std::size_t>(c.runIndex_)] = lastRunning;
-    lastRunning->runIndex_ = c.runIndex_;
-    running_.pop_back();
-    c.runIndex_ = -1;
-  }
+  RemoveIndexed(live_, c, &Component::listIndex_);
+  if (c.runIndex_ >= 0) RemoveIndexed(running_, c, &Component::runIndex_);
   Call(c, "OnDisable", [&] { c.OnDisable(); });
 }
 

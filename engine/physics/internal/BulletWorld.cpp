@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/IndexedList.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
@@ -597,15 +598,13 @@ void BulletWorld::PlaceStandalone(ColliderRecord& r, Role role) {
   dynamics_->addRigidBody(&body, PairFilter::GroupOf(layer), filter_.MaskOf(layer));
   if (kinematic) body.activate(true);
   r.inWorld = true;
-  r.listIndex = static_cast<int>(standalone_.size());
-  standalone_.push_back(&r);
+  AppendIndexed(standalone_, r, &ColliderRecord::listIndex);
   Track(r);
 }
 
 void BulletWorld::Track(ColliderRecord& r) {
   if (r.proxy.role == Role::BodyTrigger || r.moved) {
-    r.moverIndex = static_cast<int>(movers_.size());
-    movers_.push_back(&r);
+    AppendIndexed(movers_, r, &ColliderRecord::moverIndex);
   } else {
     r.owner->transform().AddWatcher();
     r.watched = true;
@@ -617,23 +616,13 @@ void BulletWorld::Untrack(ColliderRecord& r) {
     r.owner->transform().RemoveWatcher();
     r.watched = false;
   }
-  if (r.moverIndex >= 0) {
-    ColliderRecord* last = movers_.back();
-    movers_[static_cast<std::size_t>(r.moverIndex)] = last;
-    last->moverIndex = r.moverIndex;
-    movers_.pop_back();
-    r.moverIndex = -1;
-  }
+  if (r.moverIndex >= 0) RemoveIndexed(movers_, r, &ColliderRecord::moverIndex);
 }
 
 void BulletWorld::RemoveStandalone(ColliderRecord& r) {
   Untrack(r);
   dynamics_->removeRigidBody(r.standalone.get());
-  ColliderRecord* last = standalone_.back();
-  standalone_[static_cast<std::size_t>(r.listIndex)] = last;
-  last->listIndex = r.listIndex;
-  standalone_.pop_back();
-  r.listIndex = -1;
+  RemoveIndexed(standalone_, r, &ColliderRecord::listIndex);
   r.inWorld = false;
 }
 
@@ -811,17 +800,12 @@ void BulletWorld::AddBody(BodyRecord& b) {
   dynamics_->addRigidBody(&body, PairFilter::GroupOf(layer), filter_.MaskOf(layer));
   body.activate(true);
   b.inWorld = true;
-  b.listIndex = static_cast<int>(bodies_.size());
-  bodies_.push_back(&b);
+  AppendIndexed(bodies_, b, &BodyRecord::listIndex);
 }
 
 void BulletWorld::RemoveBody(BodyRecord& b) {
   dynamics_->removeRigidBody(b.body.get());
-  BodyRecord* last = bodies_.back();
-  bodies_[static_cast<std::size_t>(b.listIndex)] = last;
-  last->listIndex = b.listIndex;
-  bodies_.pop_back();
-  b.listIndex = -1;
+  RemoveIndexed(bodies_, b, &BodyRecord::listIndex);
   b.inWorld = false;
 }
 
