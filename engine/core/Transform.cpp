@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace engine {
 
@@ -62,6 +63,7 @@ void Transform::Detach() {
 
 void Transform::Attach(Transform* parent) {
   parent_ = parent;
+  changeStamp_ = ++stamps_;
   if (parent) {
     parent->children_.push_back(this);
   } else {
@@ -101,10 +103,26 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 
+namespace {
+// One level of TransformPoint: from `t`'s own space into its parent's.
+Vec3 Up(const Transform& t, Vec3 v) {
+  return t.localPosition.value() + t.localRotation.value() * Vec3::Scale(t.localScale.value(), v);
+}
+// -0 and +0 compare equal but may not give the same results further up.
+bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+}  // namespace
+
+uint64_t Transform::worldStamp() const {
+  uint64_t stamp = 0;
+  for (const Transform* t = this; t; t = t->parent_) stamp = std::max(stamp, t->changeStamp_);
+  return stamp;
+}
+
 void Transform::GetWorldPose(Vec3& position, Quat& rotation, const Vec3* localPoint, Vec3* point) const {
   constexpr int kMaxDepth = 16;
   std::array<const Transform*, kMaxDepth> chain;  // this first, the root last
   int depth = 0;
+  uint64_t stamp = 0;
   for (const Transform* t = this; t; t = t->parent_) {
     if (depth == kMaxDepth) {
       position = this->position();
@@ -113,20 +131,28 @@ void Transform::GetWorldPose(Vec3& position, Quat& rotation, const Vec3* localPo
       return;
     }
     chain[static_cast<std::size_t>(depth++)] = t;
+    stamp = std::max(stamp, t->changeStamp_);
   }
   auto at = [&](int i) -> const Transform& { return *chain[static_cast<std::size_t>(i)]; };
-  auto up = [](const Transform& t, Vec3 v) {
-    return t.localPosition.value() + t.localRotation.value() * Vec3::Scale(t.localScale.value(), v);
-  };
-  Quat r = at(depth - 1).localRotation.value();
-  for (int i = depth - 2; i >= 0; --i) r = r * at(i).localRotation.value();
-  rotation = r;
-  Vec3 p = localPosition.value();
-  for (int i = 1; i < depth; ++i) p = up(at(i), p);
-  position = p;
+  if (stamp != cachedStamp_) {
+    Quat r = at(depth - 1).localRotation.value();
+    for (int i = depth - 2; i >= 0; --i) r = r * at(i).localRotation.value();
+    Vec3 p = localPosition.value();
+    for (int i = 1; i < depth; ++i) p = Up(at(i), p);
+    cachedRotation_ = r;
+    cachedPosition_ = p;
+    cachedStamp_ = stamp;
+  }
+  position = cachedPosition_;
+  rotation = cachedRotation_;
   if (!point) return;
-  Vec3 q = *localPoint;
-  for (int i = 0; i < depth; ++i) q = up(at(i), q);
+  // The point's walk and the position's differ only in their first level.
+  Vec3 q = Up(*this, *localPoint);
+  if (SameBits(q, localPosition.value())) {
+    *point = position;
+    return;
+  }
+  for (int i = 1; i < depth; ++i) q = Up(at(i), q);
   *point = q;
 }
 

@@ -2,7 +2,12 @@
 // engine/core/Transform: an object's place in the tree and in the world.
 //
 // Local position, rotation and scale are relative to the parent; world values are computed
-// from the chain of parents when asked (scenes are shallow, so no caching is needed yet).
+// from the chain of parents when asked. GetWorldPose keeps the world position and rotation it
+// worked out, with the newest change stamp of the chain at that moment: while no transform of
+// the chain is written or re-parented, the next ask (the physics step asks every step, often
+// twice for one object: a body and the trigger on it) is a walk comparing stamps, not a
+// rotation per level. A cached pose is never composed from a parent's: floats do not
+// associate, and the world values must stay what the walk gives, to the bit.
 //
 // The local values read as plain values and are written by assignment. A write that changes a
 // transform some static collider hangs from (its own or an ancestor's) is counted: most
@@ -54,7 +59,14 @@ class Transform {
   // World position and rotation, and optionally the world place of a local point, in one walk
   // up the tree. The arithmetic is that of position(), rotation() and TransformPoint(), so the
   // results are the same to the bit; the physics step asks for all three of every moving collider.
+  // Kept until the chain changes (see the top); a point that lands on the transform's own
+  // origin (a collider without an offset) is the position itself.
   void GetWorldPose(Vec3& position, Quat& rotation, const Vec3* localPoint = nullptr, Vec3* point = nullptr) const;
+  // The newest change stamp of this transform and its ancestors: it differs from an earlier
+  // reading whenever one of their local values was written with a new value, or one of them
+  // was re-parented, since. Stamps rise on each thread of their own: a world and its objects
+  // are used from one thread.
+  uint64_t worldStamp() const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 forward() const { return TransformDirection({0, 0, 1}); }
@@ -83,6 +95,12 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
+  template <class T>
+  friend class TransformValue;
+  void NoteLocalChange() {
+    changeStamp_ = ++stamps_;
+    NoteWatchedChange();
+  }
   void Detach();
   void Attach(Transform* parent);
   void Watch(int change);
@@ -93,6 +111,11 @@ class Transform {
   std::vector<Transform*> children_;
   int watchers_ = 0;  // static colliders on this transform and below it
   uint64_t subtreeVersion_ = 0;
+  uint64_t changeStamp_ = ++stamps_;  // of the last change of a local value or the parent
+  mutable uint64_t cachedStamp_ = 0;   // worldStamp() when the pose below was worked out
+  mutable Vec3 cachedPosition_;
+  mutable Quat cachedRotation_;
+  static inline thread_local uint64_t stamps_ = 0;
   static inline std::atomic<uint64_t> watchedMoves_{0};
   static inline std::atomic<uint64_t> subtreeChanges_{0};
 };
@@ -101,7 +124,7 @@ template <class T>
 TransformValue<T>& TransformValue<T>::operator=(const T& value) {
   if (value != value_) {
     value_ = value;
-    owner_->NoteWatchedChange();
+    owner_->NoteLocalChange();
   }
   return *this;
 }

@@ -236,7 +236,7 @@ void BulletWorld::CheckStandalone(ColliderRecord& s) {
     Queue(s);
     return;
   }
-  if (s.watch.Unchanged(object.transform())) return;
+  if (object.transform().worldStamp() == s.poseStamp) return;
   if (!s.poseMayHaveChanged) posesToPush_.push_back(&s);
   s.poseMayHaveChanged = true;
   if (object.transform().lossyScale() != s.lastScale) {
@@ -251,7 +251,7 @@ void BulletWorld::PushPoses() {
     if (!s->poseMayHaveChanged || !s->inWorld) continue;
     s->poseMayHaveChanged = false;
     const Transform& t = s->owner->transform();
-    s->watch.Capture(t);
+    s->poseStamp = t.worldStamp();
     Vec3 position, centre;
     Quat rotation;
     const Vec3 localCentre = s->owner->center();
@@ -592,7 +592,7 @@ void BulletWorld::PlaceStandalone(ColliderRecord& r, Role role) {
   r.lastPosition = position;
   r.lastRotation = rotation;
   r.lastScale = t.lossyScale();
-  r.watch.Capture(t);
+  r.poseStamp = t.worldStamp();
   r.poseMayHaveChanged = false;
   r.placedLayer = layer;
   dynamics_->addRigidBody(&body, PairFilter::GroupOf(layer), filter_.MaskOf(layer));

@@ -6,7 +6,6 @@
 // destroyed and the record reused: `generation` (bumped whenever the collider leaves the
 // world) and `incarnation` (bumped when the record is released) tell which.
 #include "engine/core/Math.h"
-#include "engine/physics/internal/PoseWatch.h"
 #include "engine/physics/internal/ProxyInfo.h"
 
 #include <btBulletCollisionCommon.h>
@@ -56,7 +55,7 @@ struct ColliderRecord {
   Vec3 lastPosition;     // the object's world pose and scale last given to Bullet
   Quat lastRotation;
   Vec3 lastScale{1, 1, 1};
-  PoseWatch watch;                  // the transform as it was when the pose above was taken
+  uint64_t poseStamp = 0;           // the transform's worldStamp() when the pose above was taken
   bool poseMayHaveChanged = false;  // found by the step's check, acted on when it pushes poses
   int placedLayer = -1;
   bool warnedAboutParent = false;

@@ -1,0 +1,86 @@
+// The world pose a transform keeps between asks: after any write to it or to an ancestor, a
+// re-parenting, or a write that puts a value back, it is what position(), rotation() and
+// TransformPoint() give at that moment, to the bit; and the stamp the physics step watches
+// moves exactly when one of those happened.
+#include "engine/core/World.h"
+#include "support/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool SameBits(engine::Vec3 a, engine::Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(engine::Quat a, engine::Quat b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+class WorldPoseTest : public testing_support::WorldFixture {
+ protected:
+  void SetUp() override {
+    root_ = &Make("root", nullptr, {1.5f, -2, 0.25f}, {10, 20, 30}, {2, 2, 2});
+    middle_ = &Make("middle", root_, {0.3f, 0.1f, -4}, {0, 45, 0}, {1, 0.5f, 1});
+    leaf_ = &Make("leaf", middle_, {1, 0, 0}, {5, 0, 0}, {1, 1, 1});
+    other_ = &Make("other", nullptr, {-3, 1, 2}, {0, 0, 90}, {1, 1, 3});
+  }
+  engine::Transform& Make(const std::string& name, engine::Transform* parent, engine::Vec3 p, engine::Vec3 degrees,
+                          engine::Vec3 s) {
+    engine::Transform& t = scene().CreateObject(name, parent).transform();
+    t.localPosition = p;
+    t.localRotation = engine::Quat::Euler(degrees.x, degrees.y, degrees.z);
+    t.localScale = s;
+    return t;
+  }
+  // The kept pose (asked twice, so the second answer comes from what was kept) against the
+  // plain walks.
+  void ExpectFresh(const engine::Transform& t, engine::Vec3 localPoint) {
+    for (int ask = 0; ask < 2; ++ask) {
+      engine::Vec3 position, point;
+      engine::Quat rotation;
+      t.GetWorldPose(position, rotation, &localPoint, &point);
+      EXPECT_TRUE(SameBits(position, t.position()));
+      EXPECT_TRUE(SameBits(rotation, t.rotation()));
+      EXPECT_TRUE(SameBits(point, t.TransformPoint(localPoint)));
+    }
+  }
+  engine::Transform* root_ = nullptr;
+  engine::Transform* middle_ = nullptr;
+  engine::Transform* leaf_ = nullptr;
+  engine::Transform* other_ = nullptr;
+};
+
+TEST_F(WorldPoseTest, TheKeptPoseFollowsEveryChangeOfTheChain) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool moves;  // the stamp must move
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false},
+      {"the root moves", [&] { root_->localPosition = engine::Vec3{0.5f, 7, -1}; }, true},
+      {"the middle turns", [&] { middle_->localRotation = engine::Quat::Euler(3, 0, 80); }, true},
+      {"the middle is rescaled", [&] { middle_->localScale = engine::Vec3{1, 3, 0.25f}; }, true},
+      {"the leaf moves", [&] { leaf_->localPosition += engine::Vec3{0, 0.125f, 0}; }, true},
+      {"a value written again unchanged", [&] { root_->localScale = root_->localScale.value(); }, false},
+      {"an object off the chain moves", [&] { other_->localPosition = engine::Vec3{9, 9, 9}; }, false},
+      {"the middle goes under another parent", [&] { middle_->SetParent(other_, false); }, true},
+      {"the middle is taken back", [&] { middle_->SetParent(root_, true); }, true},
+      {"the leaf becomes a root", [&] { leaf_->SetParent(nullptr, true); }, true},
+  };
+  // A collider without an offset, one with an offset, and an offset of -0 (the same point, but
+  // not the same bits on the way up).
+  const engine::Vec3 points[] = {{0, 0, 0}, {0.2f, -0.5f, 1}, {-0.0f, 0, -0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint64_t before = leaf_->worldStamp();
+    ExpectFresh(*leaf_, points[0]);
+    c.change();
+    EXPECT_EQ(leaf_->worldStamp() != before, c.moves);
+    for (const engine::Vec3& p : points) ExpectFresh(*leaf_, p);
+    ExpectFresh(*middle_, points[1]);
+  }
+}
+
+}  // namespace
