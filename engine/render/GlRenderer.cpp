@@ -5,6 +5,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/internal/Gl.h"
+#include "engine/render/internal/GlMergedInstances.h"
 #include "engine/render/internal/GlMeshCache.h"
 #include "engine/render/internal/GlOffscreenTarget.h"
 #include "engine/render/internal/GlProgram.h"
@@ -73,6 +74,8 @@ struct GlRenderer::Impl {
   ScenePrograms* programs = &plain;
   bool coverage = false;
   gl::MeshCache meshes;
+  // The lean look's batches of small meshes, drawn as plain copies (see GlMergedInstances.h).
+  gl::MergedInstances merged;
   GLuint instances = 0;
   GLsizeiptr instanceCapacity = 0;
   GLuint uiArray = 0, uiVertices = 0, uiIndices = 0;
@@ -161,9 +164,10 @@ struct GlRenderer::Impl {
            batch.material->outline <= 0;
   }
 
-  void DrawBatches(const std::vector<DrawBatch>& batches, RenderStats& stats) {
+  void DrawBatches(const std::vector<DrawBatch>& batches, bool opaquePass, RenderStats& stats) {
     GLuint current = 0;
-    for (const DrawBatch& batch : batches) {
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+      const DrawBatch& batch = batches[b];
       const bool asSphere = AsSphere(batch);
       const bool asOutline = batch.material->outline > 0;
       const GLuint program = asSphere    ? programs->sphere.id()
@@ -178,17 +182,13 @@ struct GlRenderer::Impl {
           glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
         }
       }
-      const gl::GpuMesh& gpu = meshes.Bind(asSphere ? *Mesh::Primitive(PrimitiveType::Quad) : *batch.mesh);
-      glBindBuffer(GL_ARRAY_BUFFER, instances);
-      const std::size_t base = static_cast<std::size_t>(batch.firstInstance) * sizeof(InstanceData);
-      for (int column = 0; column < 4; ++column) {
-        glVertexAttribPointer(static_cast<GLuint>(sh::kModel0 + column), 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                              reinterpret_cast<const void*>(base + static_cast<std::size_t>(column) * 4 * sizeof(float)));
+      const gl::MergedInstances::Range none{};
+      const gl::MergedInstances::Range& copies = !lean ? none : opaquePass ? merged.opaque(b) : merged.transparent(b);
+      GLsizei indexCount = static_cast<GLsizei>(copies.indexCount / batch.instanceCount);
+      if (copies.indexCount == 0) {
+        indexCount = meshes.Bind(asSphere ? *Mesh::Primitive(PrimitiveType::Quad) : *batch.mesh).indexCount;
+        PointAtInstances(batch);
       }
-      glVertexAttribPointer(sh::kInstanceColor, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                            reinterpret_cast<const void*>(base + offsetof(InstanceData, color)));
-      glVertexAttribPointer(sh::kInstanceReflect, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                            reinterpret_cast<const void*>(base + offsetof(InstanceData, reflect)));
       if (asSphere) {
         glUniform1f(programs->sp.specular, batch.material->specular);
       } else {
@@ -203,16 +203,35 @@ struct GlRenderer::Impl {
       // only its inside, the rim standing out round the surface in front of it.
       if (asSphere) glDisable(GL_CULL_FACE);
       if (asOutline) glCullFace(GL_FRONT);
-      glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                              static_cast<GLsizei>(batch.instanceCount));
+      if (copies.indexCount > 0) {
+        merged.Draw(copies);
+      } else {
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(batch.instanceCount));
+      }
       if (asSphere) glEnable(GL_CULL_FACE);
       if (asOutline) glCullFace(GL_BACK);
       ++stats.drawCalls;
       ++stats.batches;
       stats.instances += static_cast<int>(batch.instanceCount);
-      stats.triangles += static_cast<long long>(gpu.indexCount / 3) * batch.instanceCount;
+      stats.triangles += static_cast<long long>(indexCount / 3) * batch.instanceCount;
     }
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+  }
+
+  // The mesh's vertex array (bound) reads its instance attributes from this batch's part of the
+  // frame's instance buffer.
+  void PointAtInstances(const DrawBatch& batch) const {
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const std::size_t base = static_cast<std::size_t>(batch.firstInstance) * sizeof(InstanceData);
+    for (int column = 0; column < 4; ++column) {
+      glVertexAttribPointer(static_cast<GLuint>(sh::kModel0 + column), 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                            reinterpret_cast<const void*>(base + static_cast<std::size_t>(column) * 4 * sizeof(float)));
+    }
+    glVertexAttribPointer(sh::kInstanceColor, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<const void*>(base + offsetof(InstanceData, color)));
+    glVertexAttribPointer(sh::kInstanceReflect, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<const void*>(base + offsetof(InstanceData, reflect)));
   }
 
   void SetSphereUniforms(const SceneDrawList& list) {
@@ -247,6 +266,7 @@ struct GlRenderer::Impl {
     if (!list.hasCamera || list.instances.empty()) return;
     Upload(GL_ARRAY_BUFFER, instances, instanceCapacity, list.instances.data(),
            static_cast<GLsizeiptr>(list.instances.size() * sizeof(InstanceData)));
+    if (lean) merged.Prepare(list, *Mesh::Primitive(PrimitiveType::Quad), &AsSphere);
     const bool normals = target && target->normals();
     programs = normals ? &withNormals : &plain;
     SetSphereUniforms(list);
@@ -261,14 +281,14 @@ struct GlRenderer::Impl {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawBatches(list.opaque, stats);
+    DrawBatches(list.opaque, true, stats);
     if (!list.transparent.empty()) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
       // Glows and trails change the colour, not the surface the edge lines follow.
       if (normals) target->Bind(false);
-      DrawBatches(list.transparent, stats);
+      DrawBatches(list.transparent, false, stats);
       glDepthMask(GL_TRUE);
     }
     glBindVertexArray(0);
