@@ -17,6 +17,8 @@ class Physics {
 
   static Vec3 gravity() { return world().gravity(); }
   static void SetGravity(Vec3 gravity) { world().SetGravity(gravity); }
+  static int solverIterations() { return world().solverIterations(); }
+  static void SetSolverIterations(int iterations) { world().SetSolverIterations(iterations); }
   static void IgnoreLayerCollision(int a, int b, bool ignore = true) {
     world().IgnoreLayerCollision(a, b, ignore);
   }

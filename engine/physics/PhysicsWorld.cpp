@@ -16,6 +16,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 Vec3 PhysicsWorld::gravity() const { return bullet_->gravity(); }
 void PhysicsWorld::SetGravity(Vec3 gravity) { bullet_->SetGravity(gravity); }
+int PhysicsWorld::solverIterations() const { return bullet_->solverIterations(); }
+void PhysicsWorld::SetSolverIterations(int iterations) { bullet_->SetSolverIterations(iterations); }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   bullet_->SetLayerCollisionIgnored(layerA, layerB, ignore);

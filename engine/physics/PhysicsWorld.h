@@ -65,6 +65,13 @@ class PhysicsWorld : public WorldModule {
   Vec3 gravity() const;
   void SetGravity(Vec3 gravity);
 
+  // Passes of the contact solver per step (kDefaultSolverIterations unless set; 1..255, other
+  // values are clamped with a warning). Fewer passes make crowded contacts cheaper and a touch
+  // softer; from the next step.
+  static constexpr int kDefaultSolverIterations = 10;
+  int solverIterations() const;
+  void SetSolverIterations(int iterations);
+
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 

@@ -49,7 +49,7 @@ const std::vector<FileRules>& AllRules() {
         Amount("/economyData/*/openPrices/*"), Amount("/economyData/*/startRevenues/*")}},
       {"levels/*/*.json",
        {Text("/levelType"), IfPresent(Amount("/moneyRequairedCoins")), IfPresent(Positive("/respawnDelay", 60)),
-        IfPresent(Int("/progressSegments", 1, 100)), IfPresent(List("/parts")),
+        IfPresent(Int("/progressSegments", 1, 100)), IfPresent(Int("/solverIterations", 1, 255)), IfPresent(List("/parts")),
         IfPresent(Positive("/canvas/paintAfterStamp", 60))}},
       {"ui/level_screen.json", {List("/elements"), Text("/elements/*/path")}},
   };

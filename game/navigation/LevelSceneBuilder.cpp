@@ -2,6 +2,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
@@ -106,8 +107,20 @@ void ReadPrestigeSettings(PrestigeController& prestige) {
 struct LevelSettings {
   float respawnDelay = 1.0f;
   int progressSegments = 4;
+  // Kinds whose balls crowd (tanks, dummies) settle for fewer contact passes per step.
+  int solverIterations = engine::PhysicsWorld::kDefaultSolverIterations;
   nlohmann::json data = nlohmann::json::object();
 };
+
+int ReadSolverIterations(const nlohmann::json& data) {
+  const auto found = data.find("solverIterations");
+  if (found == data.end()) return engine::PhysicsWorld::kDefaultSolverIterations;
+  if (!found->is_number_integer()) {
+    engine::log::Warning("level data: solverIterations is not a whole number; the default is used");
+    return engine::PhysicsWorld::kDefaultSolverIterations;
+  }
+  return found->get<int>();
+}
 
 LevelSettings ReadLevelSettings() {
   const CrossSceneData& session = CrossSceneData::Current();
@@ -117,6 +130,7 @@ LevelSettings ReadLevelSettings() {
   if (!data) return settings;
   settings.respawnDelay = data->value("respawnDelay", settings.respawnDelay);
   settings.progressSegments = data->value("progressSegments", settings.progressSegments);
+  settings.solverIterations = ReadSolverIterations(*data);
   settings.data = *data;
   return settings;
 }
@@ -222,6 +236,7 @@ void Balls(engine::Scene& scene, float respawnDelay) {
 
 void Build(engine::Scene& scene) {
   const LevelSettings settings = ReadLevelSettings();
+  engine::Physics::SetSolverIterations(settings.solverIterations);
   engine::GameObject& systems = Systems(scene);
   auto& levels = scene.CreateObject("LevelController").AddComponent<LevelController>();
   levels.lvl = CrossSceneData::Current().lvl;

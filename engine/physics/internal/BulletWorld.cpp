@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BodyRecord.h"
 #include "engine/physics/internal/BodySetup.h"
@@ -22,6 +23,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine::phys {
 namespace {
@@ -91,6 +93,7 @@ BulletWorld::BulletWorld() : dampingStep_(Time::fixedDeltaTime()) {
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ = std::make_unique<RoomyDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   dynamics_->setGravity(ToBt(gravity_));
+  dynamics_->getSolverInfo().m_numIterations = PhysicsWorld::kDefaultSolverIterations;
   // Static objects never move without us knowing (a move makes them kinematic), so only
   // active objects need their broadphase boxes refreshed each step.
   dynamics_->setForceUpdateAllAabbs(false);
@@ -131,6 +134,18 @@ void BulletWorld::SetGravity(Vec3 gravity) {
     BodySetup::ApplyMotion(*b, gravity_, dampingStep_);
     if (b->inWorld) b->body->activate(true);
   }
+}
+
+int BulletWorld::solverIterations() const { return dynamics_->getSolverInfo().m_numIterations; }
+
+void BulletWorld::SetSolverIterations(int iterations) {
+  constexpr int kMost = 255;
+  const int kept = std::clamp(iterations, 1, kMost);
+  if (kept != iterations) {
+    log::Warning("solver iterations " + std::to_string(iterations) + " are out of 1.." + std::to_string(kMost) +
+                 "; " + std::to_string(kept) + " are used");
+  }
+  dynamics_->getSolverInfo().m_numIterations = kept;
 }
 
 void BulletWorld::SetLayerCollisionIgnored(int layerA, int layerB, bool ignore) {

@@ -40,6 +40,8 @@ class BulletWorld {
 
   Vec3 gravity() const { return gravity_; }
   void SetGravity(Vec3 gravity);
+  int solverIterations() const;
+  void SetSolverIterations(int iterations);
   void SetLayerCollisionIgnored(int layerA, int layerB, bool ignore);
   bool IsLayerCollisionIgnored(int layerA, int layerB) const;
   // Contact between two given colliders (a laser and the divider it passes through); false when

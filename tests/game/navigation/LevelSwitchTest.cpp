@@ -1,4 +1,6 @@
-// The arrows to the neighbouring levels: what they switch to, and when they do nothing.
+// The arrows to the neighbouring levels: what they switch to, and when they do nothing; what a
+// level scene takes from its own data file when it is built.
+#include "engine/physics/Physics.h"
 #include "game/economy/CrossSceneData.h"
 #include "game/machine/LevelController.h"
 #include "game/navigation/MultisceneController.h"
@@ -48,6 +50,16 @@ TEST_F(LevelSwitchTest, TheArrowsMoveOneLevelAndReloadTheLevelScene) {
   Seconds(1);
   EXPECT_EQ(LevelShown(), 2);
   EXPECT_EQ(MultisceneController::switchDir, MultisceneController::SwitchDir::Left);
+}
+
+TEST_F(LevelSwitchTest, EachLevelSceneTakesItsOwnSolverPassesAndTheDefaultWhereItNamesNone) {
+  // A water level asks for fewer; a plain level built after it must not keep them.
+  StartLevel(2, 1);
+  EXPECT_EQ(engine::Physics::solverIterations(), 5);
+  StartLevel(1, 1);
+  EXPECT_EQ(engine::Physics::solverIterations(), engine::PhysicsWorld::kDefaultSolverIterations);
+  StartLevel(4, 3);
+  EXPECT_EQ(engine::Physics::solverIterations(), 5);
 }
 
 }  // namespace
