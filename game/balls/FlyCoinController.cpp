@@ -69,7 +69,7 @@ void FlyCoinController::LateUpdate() {
   const float dt = engine::Time::unscaledDeltaTime();
   if (!coinButt) return;
   if (!TutorController::onTutor) {
-    if (auto* rect = coinButt->GetComponent<engine::RectTransform>()) Drift::Step(*rect, targetPos, abTestTransform, dt);
+    if (auto* rect = coinButtRect_.In(coinButt)) Drift::Step(*rect, targetPos, abTestTransform, dt);
   }
   const float now = coinButt->transform().localScale.value().x;
   const float target = active ? 1.0f : 0.0f, step = 2.0f * dt;

@@ -4,12 +4,17 @@
 // and a result popup shows the sum (the shop uses that popup too). Closing the result rains coins.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/Math.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/BigInteger.h"
+
+namespace engine {
+class RectTransform;
+}
 
 class FlyCoinController : public engine::Behaviour<FlyCoinController> {
  public:
@@ -60,4 +65,5 @@ class FlyCoinController : public engine::Behaviour<FlyCoinController> {
   engine::Routine HideResult();
 
   engine::RoutineId cycle_{};
+  engine::ComponentLookup<engine::RectTransform> coinButtRect_;  // reached every frame
 };

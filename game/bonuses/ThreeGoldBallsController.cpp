@@ -89,7 +89,7 @@ engine::Routine ThreeGoldBallsController::ButtonCycle() {
 void ThreeGoldBallsController::LateUpdate() {
   const float dt = engine::Time::unscaledDeltaTime();
   if (moveObj && !TutorController::onTutor) {
-    if (auto* rect = moveObj->GetComponent<engine::RectTransform>()) Drift::Step(*rect, targetPos, abTestTransform, dt);
+    if (auto* rect = moveObjRect_.In(moveObj)) Drift::Step(*rect, targetPos, abTestTransform, dt);
   }
   if (buttonB) buttonB->interactable = buttactive;
   ScaleToward(button, buttactive ? 1.0f : 0.0f, 2.0f * dt);

@@ -11,12 +11,17 @@
 // amount with the plain claim. The machine stands still until the stars are claimed.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/Math.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/BigInteger.h"
+
+namespace engine {
+class RectTransform;
+}
 
 class ThreeGoldBallsController : public engine::Behaviour<ThreeGoldBallsController> {
  public:
@@ -91,4 +96,5 @@ class ThreeGoldBallsController : public engine::Behaviour<ThreeGoldBallsControll
   void Pay(const BigInteger& stars);
 
   engine::RoutineId cycle_{};
+  engine::ComponentLookup<engine::RectTransform> moveObjRect_;  // reached every frame
 };
