@@ -11,6 +11,7 @@
 #include "engine/render/internal/GlProgram.h"
 #include "engine/render/internal/Shaders.h"
 #include "engine/render/internal/SoftwareDrawing.h"
+#include "engine/render/internal/UiShapeRuns.h"
 
 #include <cstddef>
 #include <cstring>
@@ -57,6 +58,9 @@ struct GlRenderer::Impl {
   ScenePrograms plain;
   ScenePrograms withNormals;
   gl::Program ui;
+  // The lean look's interface shader for rounded boxes and glyphs only (see UiShapeRuns.h).
+  gl::Program uiPlain;
+  gl::UiShapeRuns uiRuns;
   gl::Program post;
   GLuint postArray = 0;
   struct {
@@ -85,9 +89,10 @@ struct GlRenderer::Impl {
   uint64_t atlasVersion = ~0ull;
   int atlasWidth = 0, atlasHeight = 0;
 
-  struct {
+  struct UiUniforms {
     GLint projection, atlas;
-  } uu{};
+  };
+  UiUniforms uu{}, plainUu{};
 
   ~Impl() {
     glDeleteBuffers(1, &instances);
@@ -111,6 +116,7 @@ struct GlRenderer::Impl {
     if (!plain.Build(defines.c_str(), error)) return false;
     if (!withNormals.Build((defines + sh::kDepthNormals).c_str(), error)) return false;
     if (!ui.Build(sh::kUiVertex, sh::kUiFragment, error)) return false;
+    if (lean && !uiPlain.Build(sh::kUiVertex, sh::kUiFragment, error, sh::kPlainShapes)) return false;
     if (!post.Build(sh::kPostVertex, sh::kPostFragment, error, defines.c_str())) return false;
     pu = {post.Uniform("uColor"),  post.Uniform("uNormals"), post.Uniform("uDepth"), post.Uniform("uTexel"),
           post.Uniform("uSmooth"), post.Uniform("uEdges"),   post.Uniform("uClip"),  post.Uniform("uEdgeColor")};
@@ -119,6 +125,7 @@ struct GlRenderer::Impl {
     glGetIntegerv(GL_SAMPLES, &samples);
     multisampled = samples > 1 && !SoftwareRasteriser() && !lean;
     uu = {ui.Uniform("uProjection"), ui.Uniform("uAtlas")};
+    if (lean) plainUu = {uiPlain.Uniform("uProjection"), uiPlain.Uniform("uAtlas")};
     glGenBuffers(1, &instances);
     glGenVertexArrays(1, &uiArray);
     glGenBuffers(1, &uiVertices);
@@ -402,18 +409,38 @@ struct GlRenderer::Impl {
       glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
                    GL_STATIC_DRAW);
     }
-    glUseProgram(ui.id());
     if (list.atlas) UploadAtlas(*list.atlas);
-    glUniform1i(uu.atlas, 0);
     const Mat4 projection = Mat4::PixelSpace(static_cast<float>(width), static_cast<float>(height));
-    glUniformMatrix4fv(uu.projection, 1, GL_FALSE, projection.m);
+    SetUiUniforms(ui, uu, projection);
+    if (lean) SetUiUniforms(uiPlain, plainUu, projection);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
-    ++stats.drawCalls;
+    if (lean) {
+      DrawUiRuns(list, stats);
+    } else {
+      glUseProgram(ui.id());
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+      ++stats.drawCalls;
+    }
     glBindVertexArray(0);
+  }
+
+  static void SetUiUniforms(const gl::Program& program, const UiUniforms& u, const Mat4& projection) {
+    glUseProgram(program.id());
+    glUniform1i(u.atlas, 0);
+    glUniformMatrix4fv(u.projection, 1, GL_FALSE, projection.m);
+  }
+
+  void DrawUiRuns(const UiDrawList& list, RenderStats& stats) {
+    uiRuns.Cut(list);
+    for (const gl::UiShapeRuns::Run& run : uiRuns.runs()) {
+      glUseProgram(run.plain ? uiPlain.id() : ui.id());
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(run.firstQuad * 6 * sizeof(uint32_t)));
+      ++stats.drawCalls;
+    }
   }
 };
 

@@ -338,6 +338,11 @@ void main() {
     coverage = clamp(0.5 - RoundedBox(vLocal, vHalfSize, vRadius), 0.0, 1.0);
   } else if (vShape < 1.5) {
     coverage = clamp(0.5 - Ellipse(vLocal, vHalfSize), 0.0, 1.0);
+#ifdef PLAIN_SHAPES
+  } else {
+    coverage = texture(uAtlas, vUv / vec2(textureSize(uAtlas, 0))).r;
+  }
+#else
   } else if (vShape < 2.5) {
     coverage = texture(uAtlas, vUv / vec2(textureSize(uAtlas, 0))).r;
   } else if (vShape < 3.5) {
@@ -363,6 +368,7 @@ void main() {
     float d = abs(Ellipse(vLocal, vHalfSize - thickness * 0.5)) - thickness * 0.5;
     coverage = clamp(0.5 - d, 0.0, 1.0);
   }
+#endif
   if (coverage <= 0.0) discard;
   oColor = vec4(vColor.rgb, vColor.a * coverage);
 }

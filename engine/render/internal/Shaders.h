@@ -21,6 +21,9 @@ inline constexpr const char* kDepthNormals = "#define DEPTH_NORMALS 1\n";
 // Put before the scene and sphere shaders, the cheaper look for pictures drawn by the CPU: the
 // highlight without powers or per-pixel eye directions, balls with hard edges.
 inline constexpr const char* kLean = "#define LEAN 1\n";
+// Put before the interface's shader, it draws only rounded boxes, ellipses and glyphs (see
+// UiShapeRuns.h).
+inline constexpr const char* kPlainShapes = "#define PLAIN_SHAPES 1\n";
 
 // Vertex attribute locations, shared with the code that binds buffers.
 enum SceneAttribute { kPosition = 0, kNormal = 1, kModel0 = 2, kInstanceColor = 6, kInstanceReflect = 7, kSmoothNormal = 8 };
