@@ -67,6 +67,8 @@ class Transform {
   // was re-parented, since. Stamps rise on each thread of their own: a world and its objects
   // are used from one thread.
   uint64_t worldStamp() const;
+  // The same for this transform alone: its local values and its parent.
+  uint64_t localStamp() const { return changeStamp_; }
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 forward() const { return TransformDirection({0, 0, 1}); }

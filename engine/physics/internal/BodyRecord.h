@@ -6,6 +6,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct BodyRecord {
   // Bullet (kinematic): a difference means game code moved the object.
   Vec3 writtenPosition;
   Quat writtenRotation;
+  uint64_t writtenStamp = 0;  // the Transform's localStamp() then: while it stands, nothing was written
   Vec3 lastWorldPosition;
   Quat lastWorldRotation;
   bool hasMovePosition = false;

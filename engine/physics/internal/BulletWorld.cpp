@@ -301,7 +301,8 @@ void BulletWorld::PushPoses() {
       b->lastWorldRotation = rotation;
       continue;
     }
-    if (t.localPosition != b->writtenPosition || t.localRotation != b->writtenRotation) {
+    if (t.localStamp() != b->writtenStamp &&
+        (t.localPosition != b->writtenPosition || t.localRotation != b->writtenRotation)) {
       // Game code moved the object: a teleport, velocity kept.
       Vec3 position;
       Quat rotation;
@@ -311,6 +312,7 @@ void BulletWorld::PushPoses() {
       b->writtenPosition = t.localPosition;
       b->writtenRotation = t.localRotation;
     }
+    b->writtenStamp = t.localStamp();
     b->velocityBeforeStep = FromBt(body.getLinearVelocity());
     b->activeBeforeStep = body.isActive();
   }
@@ -340,6 +342,7 @@ void BulletWorld::PullPoses() {
     frame.Write(t, position, rotation);
     b->writtenPosition = t.localPosition;
     b->writtenRotation = t.localRotation;
+    b->writtenStamp = t.localStamp();
   }
 }
 
@@ -802,6 +805,7 @@ void BulletWorld::PlaceBody(BodyRecord& b) {
   }
   b.writtenPosition = t.localPosition;
   b.writtenRotation = t.localRotation;
+  b.writtenStamp = t.localStamp();
   b.lastWorldPosition = position;
   b.lastWorldRotation = rotation;
   b.proxy = ProxyInfo{b.kinematic ? Role::Kinematic : Role::Dynamic, LayerOf(object), &object, &b, nullptr};
