@@ -108,7 +108,8 @@ void Collector(engine::Scene& scene, engine::Transform& part, int number, bool l
   const bool mirror = data.value("mirror", false);
   float degrees = data.value("outDirection", -75.0f);
   if (mirror) degrees = 180.0f - degrees;
-  box.emitter = &Emitter(scene, hall.transform(), "Outlet", {}, degrees, data.value("outSpeed", 2.5f), 2.0f);
+  box.emitter = &Emitter(scene, hall.transform(), "Outlet", {}, degrees, data.value("outSpeed", 2.5f),
+                         data.value("outDrag", 2.0f));
   box.particleTransform = &hall.transform();
 }
 
