@@ -68,6 +68,23 @@ class RoomyDynamicsWorld : public btDiscreteDynamicsWorld {
   }
 };
 
+// The solver sizes some of its working lists to each island exactly as it comes (its solver
+// bodies, the order of its contacts and frictions, its kinematic bodies' table): every island
+// larger than any before would reach the heap in the middle of play, long after the level
+// loaded. Room for two contacts an object is more than a machine's busiest island takes.
+class RoomySolver : public btSequentialImpulseConstraintSolver {
+ public:
+  void Reserve(int objects) {
+    const int contacts = 2 * objects;
+    m_tmpSolverBodyPool.reserve(objects + 1);
+    m_kinematicBodyUniqueIdToSolverBodyTable.reserve(objects);
+    m_tmpSolverContactConstraintPool.reserve(contacts);
+    m_tmpSolverContactFrictionConstraintPool.reserve(contacts);
+    m_orderTmpConstraintPool.reserve(contacts);
+    m_orderFrictionConstraintPool.reserve(contacts);
+  }
+};
+
 template <class T>
 void Reserve(std::vector<T>& v, std::size_t n) {
   if (n > v.capacity()) v.reserve(std::max(n, 2 * v.capacity()));
@@ -90,7 +107,7 @@ BulletWorld::BulletWorld() : dampingStep_(Time::fixedDeltaTime()) {
   dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
-  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  solver_ = std::make_unique<RoomySolver>();
   dynamics_ = std::make_unique<RoomyDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   dynamics_->setGravity(ToBt(gravity_));
   dynamics_->getSolverInfo().m_numIterations = PhysicsWorld::kDefaultSolverIterations;
@@ -486,6 +503,7 @@ void BulletWorld::ReserveForRecords() {
   }
   if (objectBlock != proxyBlock && objectBlock != nodeBlock) BulletAllocator::KeepSpare(sizeof(btRigidBody), withoutObject);
   static_cast<RoomyDynamicsWorld&>(*dynamics_).Reserve(static_cast<int>(bodies + colliders));
+  static_cast<RoomySolver&>(*solver_).Reserve(static_cast<int>(bodies + colliders));
   Reserve(bodies_, bodies);
   Reserve(dirtyBodies_, bodies);
   Reserve(standalone_, colliders);
