@@ -203,7 +203,7 @@ async function main() {
     const share = changedShare(before, after, middle);
     check(share > 0.3, `a tap on the boosts button opens its popup (${Math.round(share * 100)} % of the middle changed)`);
 
-    console.log('frame times, level 1 as it starts: ' + await frameTimes(page));
+    console.log('frame times, level 1 as it starts, with the test\'s pictures and taps: ' + await frameTimes(page));
 
     // A hidden tab: the game hears a focus loss and a pause at once, which commits the save and
     // copies it, with the moment of leaving; while hidden that moment stays (the level's clock,
@@ -236,19 +236,25 @@ async function main() {
 
     await vibrationOnTheMap(browser, url);
 
-    // The load case: a hundred balls kept in play, measured once they are all there (a tenth
-    // of a second each) and the page's window of frames has filled with that play; with the
-    // resolution the game chooses, and with all of the device's pixels.
+    // The game's frames alone, the page's window of frames cleared once the level has settled
+    // and nothing else running on the page: the level as it starts, then the load case, a
+    // hundred balls kept in play, measured once they are all there (a tenth of a second each);
+    // with the resolution the game chooses, and with all of the device's pixels.
     await page.close();
-    for (const [query, what] of [['', 'as the game chooses'], ['&scale=1', "at all of the device's pixels"]]) {
+    const cases = [
+      ['', 'level 1 as it starts, the game alone, as the game chooses'],
+      ['&balls=100', 'level 1 with 100 balls in play, as the game chooses'],
+      ['&balls=100&scale=1', "level 1 with 100 balls in play, at all of the device's pixels"],
+    ];
+    for (const [query, what] of cases) {
       const loaded = await context.newPage();
-      await loaded.goto(url + 'index.html?island=1&level=1&balls=100' + query);
+      await loaded.goto(url + 'index.html?island=1&level=1' + query);
       await waitFrames(loaded, 10);
       await loaded.waitForTimeout(15000);
       await loaded.evaluate(() => { window.marbelonFrames.times.length = 0; });
       await loaded.waitForTimeout(8000);
-      if (!query) await loaded.screenshot({ path: path.join(artifacts, 'phone-100-balls.png') });
-      console.log(`frame times, level 1 with 100 balls in play, ${what}: ` + await frameTimes(loaded));
+      if (query === '&balls=100') await loaded.screenshot({ path: path.join(artifacts, 'phone-100-balls.png') });
+      console.log(`frame times, ${what}: ` + await frameTimes(loaded));
       await loaded.close();
     }
   } finally {
