@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 
 namespace engine {
@@ -48,12 +49,21 @@ void World::Call(Component& component, const char* callback, F&& f) {
 template <class F>
 void World::ForEachRunning(uint8_t runs, const char* callback, F&& f) {
   // As ForEachLive, over the components whose class has the callback: most (renderers,
-  // colliders, interface pieces) have none and are not even in the list walked here.
-  scratch_.clear();
-  for (Component* c : running_) {
-    if (c->runs_ & runs) scratch_.push_back(c);
+  // colliders, interface pieces) have none and are not even in the list walked here. The
+  // phase's list is a snapshot taken before its first callback, as ForEachLive's copy is: what
+  // a callback enables waits for the next pass, and running_ changing marks the list stale
+  // without touching the one being walked.
+  PhaseList& phase = phaseLists_[static_cast<std::size_t>(std::countr_zero(runs))];
+  if (phase.runningVersion != runningVersion_) {
+    phase.components.clear();
+    for (Component* c : running_) {
+      if (c->runs_ & runs) phase.components.push_back(c);
+    }
+    phase.runningVersion = runningVersion_;
   }
-  for (Component* c : scratch_) {
+  const std::vector<Component*>& components = phase.components;
+  for (std::size_t i = 0, n = components.size(); i < n; ++i) {
+    Component* c = components[i];
     if (c->live_ && !c->destroyed_) Call(*c, callback, [&] { f(*c); });
   }
 }
@@ -104,7 +114,10 @@ void World::EnableComponent(Component& c) {
   c.live_ = true;
   c.runs_ = c.runs();
   AppendIndexed(live_, c, &Component::listIndex_);
-  if (c.runs_ != 0) AppendIndexed(running_, c, &Component::runIndex_);
+  if (c.runs_ != 0) {
+    AppendIndexed(running_, c, &Component::runIndex_);
+    ++runningVersion_;
+  }
   if (!c.started_) pendingStart_.push_back(&c);
   Call(c, "OnEnable", [&] { c.OnEnable(); });
 }
@@ -113,7 +126,10 @@ void World::DisableComponent(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
   RemoveIndexed(live_, c, &Component::listIndex_);
-  if (c.runIndex_ >= 0) RemoveIndexed(running_, c, &Component::runIndex_);
+  if (c.runIndex_ >= 0) {
+    RemoveIndexed(running_, c, &Component::runIndex_);
+    ++runningVersion_;
+  }
   Call(c, "OnDisable", [&] { c.OnDisable(); });
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/time/RoutineScheduler.h"
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -182,6 +183,15 @@ class World {
   RoutineScheduler routines_;
   std::vector<Component*> live_;
   std::vector<Component*> running_;  // the live ones whose class has FixedUpdate, Update or LateUpdate
+  // Each phase's share of running_, in its order, worked out again only after running_ changed:
+  // in steady play most frames enable and disable nothing, and three phases a frame each
+  // filtering every running component was a visible share of a light level's frame.
+  struct PhaseList {
+    std::vector<Component*> components;
+    uint64_t runningVersion = 0;
+  };
+  std::array<PhaseList, 3> phaseLists_;
+  uint64_t runningVersion_ = 1;
   std::vector<Component*> scratch_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startScratch_;

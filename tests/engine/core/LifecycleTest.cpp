@@ -86,6 +86,57 @@ TEST_F(LifecycleTest, StepCallbacksReachTheClassesThatHaveThemInheritedOnesInclu
   EXPECT_THAT(calls, ElementsAre("plain.Update", "derived.Update", "derived.LateUpdate"));
 }
 
+// Switches two others in its Update: the one it turns off is skipped at once, the one it turns
+// on waits for the next frame.
+class Switcher : public engine::Behaviour<Switcher> {
+ public:
+  engine::GameObject* off = nullptr;
+  engine::GameObject* on = nullptr;
+  void Update() override {
+    calls.push_back(gameObject().name() + ".Update");
+    if (off) off->SetActive(false);
+    if (on) on->SetActive(true);
+    off = on = nullptr;
+  }
+};
+
+TEST_F(LifecycleTest, StepCallbacksFollowEnablingAndDisablingFrameByFrame) {
+  world->RegisterScene(0, "s", [](engine::Scene& scene) {
+    scene.CreateObject("switch").AddComponent<Switcher>();
+    scene.CreateObject("a").AddComponent<Ticker>();
+    scene.CreateObject("b").AddComponent<Ticker>();
+    scene.CreateObject("c").AddComponent<Ticker>().gameObject().SetActive(false);
+  });
+  world->LoadSceneNow(0);
+  engine::Scene& scene = world->activeScene();
+  Frames(1);
+  calls.clear();
+  Frames(1);  // the same components as the frame before
+  EXPECT_THAT(calls, ElementsAre("switch.Update", "a.Update", "b.Update"));
+
+  Switcher& sw = *scene.Find("switch")->GetComponent<Switcher>();
+  sw.off = scene.Find("a");
+  sw.on = scene.Find("c");
+  calls.clear();
+  Frames(1);
+  EXPECT_THAT(calls, ElementsAre("switch.Update", "b.Update"));
+  calls.clear();
+  Frames(1);
+  EXPECT_THAT(calls, ElementsAre("switch.Update", "b.Update", "c.Update"));
+
+  // Between frames: a runs in the next one, in b's place (the last component fills the gap).
+  scene.Find("a")->SetActive(true);
+  scene.Find("b")->SetActive(false);
+  calls.clear();
+  Frames(1);
+  EXPECT_THAT(calls, ElementsAre("switch.Update", "a.Update", "c.Update"));
+
+  scene.Find("b")->SetActive(true);  // an enabling alone
+  calls.clear();
+  Frames(1);
+  EXPECT_THAT(calls, ElementsAre("switch.Update", "a.Update", "c.Update", "b.Update"));
+}
+
 TEST_F(LifecycleTest, SceneObjectsWakeAfterBuildThenStartBeforeFirstUpdate) {
   world->RegisterScene(1, "GAME", [](engine::Scene& s) {
     auto& parent = s.CreateObject("parent");
