@@ -1,7 +1,6 @@
 // The lean look draws batches of small meshes (balls, boxes) as plain copies instead of
 // instances. Drawn for real in a hidden window on a private X server: the same scene drawn
 // the full way and the lean way covers the same pixels, ball for ball and box for box.
-#include "engine/core/AddressSanitizer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -10,18 +9,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
-#include "support/PrivateDisplay.h"
+#include "support/HiddenGlWindow.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
-#include <string>
-
-#if MARBELON_ADDRESS_SANITIZER
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -67,34 +59,20 @@ class MergedInstancesTest : public testing_support::WorldFixture {
 };
 
 TEST_F(MergedInstancesTest, LeanCopiesCoverWhatInstancesCover) {
-  const std::string xvfb = testsupport::FindXvfb();
-  if (xvfb.empty()) GTEST_SKIP() << "no Xvfb";
-  testsupport::PrivateDisplay display;
-  ASSERT_TRUE(display.Start(xvfb));
-  ::setenv("DISPLAY", display.display().c_str(), 1);
-  std::string error;
-  std::unique_ptr<engine::Window> window;
-  std::unique_ptr<engine::GlRenderer> full, lean;
-  {
-#if MARBELON_ADDRESS_SANITIZER
-    // The video system and the GL driver keep allocations of their own for the process's life.
-    __lsan::ScopedDisabler driverAllocations;
-#endif
-    window = engine::Window::Open({.width = 160, .height = 160, .vsync = false, .hidden = true}, error);
-    if (window) full = engine::GlRenderer::Create(error, engine::GlRenderer::Look::Full);
-    if (full) lean = engine::GlRenderer::Create(error, engine::GlRenderer::Look::Lean);
-  }
-  ASSERT_TRUE(window) << error;
-  ASSERT_TRUE(full && lean) << error;
+  testsupport::HiddenGlWindow gl;
+  if (!gl.HasXvfb()) GTEST_SKIP() << "no Xvfb";
+  ASSERT_TRUE(gl.Open(160, 160, {engine::GlRenderer::Look::Full, engine::GlRenderer::Look::Lean})) << gl.error();
+  engine::GlRenderer& full = gl.renderer(0);
+  engine::GlRenderer& lean = gl.renderer(1);
   BuildScene();
   engine::RenderSettings::antiAliasing = 0;
   auto draw = [&](engine::GlRenderer& renderer) {
     renderer.RenderFrame(*world);
-    window->Finish();
-    return window->ReadPixels();
+    gl.window().Finish();
+    return gl.window().ReadPixels();
   };
-  const engine::ImageRgba instanced = draw(*full);
-  const engine::ImageRgba merged = draw(*lean);
+  const engine::ImageRgba instanced = draw(full);
+  const engine::ImageRgba merged = draw(lean);
   ASSERT_EQ(instanced.pixels.size(), merged.pixels.size());
   int covered = 0, differ = 0;
   long redInstanced = 0, redMerged = 0;
@@ -108,12 +86,9 @@ TEST_F(MergedInstancesTest, LeanCopiesCoverWhatInstancesCover) {
   EXPECT_LT(differ, covered / 50) << "the copies lie where the instances do";
   EXPECT_NEAR(static_cast<double>(redMerged), static_cast<double>(redInstanced), 0.1 * static_cast<double>(redInstanced))
       << "in the same colours";
-  EXPECT_EQ(lean->lastFrame().triangles, full->lastFrame().triangles);
-  EXPECT_EQ(lean->lastFrame().drawCalls, full->lastFrame().drawCalls) << "one call per batch either way";
+  EXPECT_EQ(lean.lastFrame().triangles, full.lastFrame().triangles);
+  EXPECT_EQ(lean.lastFrame().drawCalls, full.lastFrame().drawCalls) << "one call per batch either way";
 
-  full.reset();
-  lean.reset();
-  window.reset();
 }
 
 }  // namespace

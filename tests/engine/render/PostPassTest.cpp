@@ -3,7 +3,6 @@
 // A white square turned 30 degrees on black: hard edges have no grey, smoothed ones do, and a
 // camera with a depth-normals picture draws dark lines along the outline; the lean look draws
 // the lines without the filter.
-#include "engine/core/AddressSanitizer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -12,18 +11,13 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
-#include "support/PrivateDisplay.h"
+#include "support/HiddenGlWindow.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <string>
 
-#if MARBELON_ADDRESS_SANITIZER
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -56,24 +50,10 @@ class PostPassTest : public testing_support::WorldFixture {
 };
 
 TEST_F(PostPassTest, HardEdgesSmoothedEdgesAndEdgeLines) {
-  const std::string xvfb = testsupport::FindXvfb();
-  if (xvfb.empty()) GTEST_SKIP() << "no Xvfb";
-  testsupport::PrivateDisplay display;
-  ASSERT_TRUE(display.Start(xvfb));
-  ::setenv("DISPLAY", display.display().c_str(), 1);
-  std::string error;
-  std::unique_ptr<engine::Window> window;
-  std::unique_ptr<engine::GlRenderer> renderer;
-  {
-#if MARBELON_ADDRESS_SANITIZER
-    // The video system and the GL driver keep allocations of their own for the process's life.
-    __lsan::ScopedDisabler driverAllocations;
-#endif
-    window = engine::Window::Open({.width = 128, .height = 128, .vsync = false, .hidden = true}, error);
-    if (window) renderer = engine::GlRenderer::Create(error);
-  }
-  ASSERT_TRUE(window) << error;
-  ASSERT_TRUE(renderer) << error;
+  testsupport::HiddenGlWindow gl;
+  if (!gl.HasXvfb()) GTEST_SKIP() << "no Xvfb";
+  ASSERT_TRUE(gl.Open(128, 128, {engine::GlRenderer::Look::Auto, engine::GlRenderer::Look::Lean})) << gl.error();
+  engine::GlRenderer* renderer = &gl.renderer(0);
 
   auto& cameraObject = scene().CreateObject("camera");
   auto& camera = cameraObject.AddComponent<engine::Camera>();
@@ -90,8 +70,8 @@ TEST_F(PostPassTest, HardEdgesSmoothedEdgesAndEdgeLines) {
   auto draw = [&](int samples) {
     engine::RenderSettings::antiAliasing = samples;
     renderer->RenderFrame(*world);
-    window->Finish();
-    return Count(window->ReadPixels());
+    gl.window().Finish();
+    return Count(gl.window().ReadPixels());
   };
   const Shades hard = draw(0);
   ASSERT_GT(hard.white, 1000);
@@ -110,9 +90,7 @@ TEST_F(PostPassTest, HardEdgesSmoothedEdgesAndEdgeLines) {
 
   // The lean look (a browser drawing with the CPU) keeps the ink lines but never runs the
   // edge filter: its shaders build, and asked for smooth edges it draws them hard.
-  renderer.reset();
-  renderer = engine::GlRenderer::Create(error, engine::GlRenderer::Look::Lean);
-  ASSERT_TRUE(renderer) << error;
+  renderer = &gl.renderer(1);
   EXPECT_TRUE(renderer->lean());
   const Shades leanLined = draw(8);
   EXPECT_GT(leanLined.dark, 80) << "the lean look still inks the outline";
@@ -121,8 +99,6 @@ TEST_F(PostPassTest, HardEdgesSmoothedEdgesAndEdgeLines) {
   EXPECT_GT(leanHard.white, hard.white * 9 / 10);
   EXPECT_LT(leanHard.grey, 10) << "no edge filter in the lean look";
 
-  renderer.reset();
-  window.reset();
 }
 
 }  // namespace

@@ -2,23 +2,17 @@
 // that knows only those, every other shape through the full one. Drawn for real in a hidden
 // window on a private X server: overlapping shapes of every kind, in an order that makes the
 // runs alternate, come out as the full look draws them.
-#include "engine/core/AddressSanitizer.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/render/internal/UiShapeRuns.h"
-#include "support/PrivateDisplay.h"
+#include "support/HiddenGlWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstdint>
-#include <memory>
-#include <string>
 
-#if MARBELON_ADDRESS_SANITIZER
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -54,25 +48,11 @@ TEST(UiShapeRunsTest, RunsFollowTheShapesInOrder) {
 }
 
 TEST(UiShapeRunsTest, TheLeanInterfaceDrawsWhatTheFullOneDraws) {
-  const std::string xvfb = testsupport::FindXvfb();
-  if (xvfb.empty()) GTEST_SKIP() << "no Xvfb";
-  testsupport::PrivateDisplay display;
-  ASSERT_TRUE(display.Start(xvfb));
-  ::setenv("DISPLAY", display.display().c_str(), 1);
-  std::string error;
-  std::unique_ptr<engine::Window> window;
-  std::unique_ptr<engine::GlRenderer> full, lean;
-  {
-#if MARBELON_ADDRESS_SANITIZER
-    // The video system and the GL driver keep allocations of their own for the process's life.
-    __lsan::ScopedDisabler driverAllocations;
-#endif
-    window = engine::Window::Open({.width = 160, .height = 160, .vsync = false, .hidden = true}, error);
-    if (window) full = engine::GlRenderer::Create(error, engine::GlRenderer::Look::Full);
-    if (full) lean = engine::GlRenderer::Create(error, engine::GlRenderer::Look::Lean);
-  }
-  ASSERT_TRUE(window) << error;
-  ASSERT_TRUE(full && lean) << error;
+  testsupport::HiddenGlWindow gl;
+  if (!gl.HasXvfb()) GTEST_SKIP() << "no Xvfb";
+  ASSERT_TRUE(gl.Open(160, 160, {engine::GlRenderer::Look::Full, engine::GlRenderer::Look::Lean})) << gl.error();
+  engine::GlRenderer& full = gl.renderer(0);
+  engine::GlRenderer& lean = gl.renderer(1);
 
   engine::FrameDrawList frame;
   frame.width = 160;
@@ -93,11 +73,11 @@ TEST(UiShapeRunsTest, TheLeanInterfaceDrawsWhatTheFullOneDraws) {
   }
   auto draw = [&](engine::GlRenderer& renderer) {
     renderer.Submit(frame);
-    window->Finish();
-    return window->ReadPixels();
+    gl.window().Finish();
+    return gl.window().ReadPixels();
   };
-  const engine::ImageRgba one = draw(*full);
-  const engine::ImageRgba runs = draw(*lean);
+  const engine::ImageRgba one = draw(full);
+  const engine::ImageRgba runs = draw(lean);
   ASSERT_EQ(one.pixels.size(), runs.pixels.size());
   int drawn = 0, differ = 0;
   for (std::size_t i = 0; i + 3 < one.pixels.size(); i += 4) {
@@ -108,12 +88,9 @@ TEST(UiShapeRunsTest, TheLeanInterfaceDrawsWhatTheFullOneDraws) {
   }
   EXPECT_GT(drawn, 3000);
   EXPECT_EQ(differ, 0) << "of " << drawn << " drawn pixels";
-  EXPECT_EQ(full->lastFrame().drawCalls, 1);
-  EXPECT_EQ(lean->lastFrame().drawCalls, 8) << "the plain and the other shapes alternate";
+  EXPECT_EQ(full.lastFrame().drawCalls, 1);
+  EXPECT_EQ(lean.lastFrame().drawCalls, 8) << "the plain and the other shapes alternate";
 
-  full.reset();
-  lean.reset();
-  window.reset();
 }
 
 }  // namespace
