@@ -38,9 +38,7 @@ SaveState ReadSave(const std::filesystem::path& file, int island, int levels) {
   state.prestige = store->GetInt(PrestigeController::LevelKey(island), 0);
   return state;
 }
-}  // namespace
 
-namespace {
 PaceLevel PlayLevel(const PaceOptions& options, int island, int level, int levels, int64_t& clock) {
   const SaveState before = ReadSave(options.saveFile, island, levels);
   SimulationOptions run;
