@@ -22,7 +22,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnCloned(const CloneMap&) {  // a copy finds its own objects
-  targets_.clear();
+  driven_.clear();
   faders_.clear();
 }
 
@@ -97,11 +97,12 @@ float Animator::GetFloat(std::string_view name) const {
 bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0.0f; }
 
 void Animator::LateUpdate() {
+  if (settled_) return;
   const AnimationClip* clip = ClipOf(state_);
-  if (!clip || settled_) return;
-  float t = GetCurrentStateNormalizedTime();
-  FireEvents(*clip, t);
-  if (ClipOf(state_) != clip) return;  // an event's listener moved the animator on
+  if (!clip) return;
+  // As GetCurrentStateNormalizedTime, without looking the clip up again.
+  float t = clip->length <= 0 ? 1.0f : static_cast<float>((Now() - stateStart_) / clip->length);
+  if (FireEvents(*clip, t) && ClipOf(state_) != clip) return;  // a listener moved the animator on
   if (clip->loop) {
     t -= std::floor(t);
   } else if (t >= 1.0f) {
@@ -113,8 +114,9 @@ void Animator::LateUpdate() {
 
 // Events between the last frame's time and this one's, in clip order; a loop fires every round
 // it completed, a one-shot clip never beyond its end.
-void Animator::FireEvents(const AnimationClip& clip, float rawTime) {
-  if (clip.events.empty()) return;
+bool Animator::FireEvents(const AnimationClip& clip, float rawTime) {
+  if (clip.events.empty()) return false;
+  bool fired = false;
   const float until = clip.loop ? rawTime : std::min(rawTime, 1.0f);
   while (eventsDoneUntil_ < until) {
     const float round = std::floor(eventsDoneUntil_);
@@ -122,18 +124,28 @@ void Animator::FireEvents(const AnimationClip& clip, float rawTime) {
     for (const ClipEvent& event : clip.events) {
       const float at = round + event.time;
       const bool passed = (at > eventsDoneUntil_ || (at == eventsDoneUntil_ && at == round)) && at <= roundEnd;
-      if (passed) onEvent.Invoke(event.name);
+      if (passed) {
+        onEvent.Invoke(event.name);
+        fired = true;
+      }
     }
     eventsDoneUntil_ = roundEnd;
     if (!clip.loop) break;
   }
+  return fired;
 }
 
-Transform* Animator::TargetOf(const Tween& tween) {
-  if (tween.target.empty()) return &transform();
-  for (const auto& [key, target] : targets_) {
-    if (key == &tween) return target;
+Animator::Driven& Animator::DrivenBy(const Tween& tween) {
+  for (Driven& d : driven_) {
+    if (d.tween == &tween) return d;
   }
+  Driven& d = driven_.emplace_back();
+  d.tween = &tween;
+  d.target = FindTarget(tween);
+  return d;
+}
+
+Transform* Animator::FindTarget(const Tween& tween) {
   Transform* found = &transform();
   std::string_view path = tween.target;
   while (found && !path.empty()) {
@@ -146,14 +158,14 @@ Transform* Animator::TargetOf(const Tween& tween) {
     found = next;
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
-  targets_.emplace_back(&tween, found);  // a missing target is remembered too, and skipped
   return found;
 }
 
 void Animator::Apply(const AnimationClip& clip, float t) {
   for (const Tween& tween : clip.tweens) {
     const float e = tween.Eased(t);
-    Transform* target = TargetOf(tween);
+    Driven& driven = DrivenBy(tween);
+    Transform* target = driven.target;
     if (!target) continue;
     const bool own = target == &transform();
     switch (tween.property) {
@@ -163,7 +175,7 @@ void Animator::Apply(const AnimationClip& clip, float t) {
         break;
       case Tween::Property::Rotation: {
         const Vec3 angles = Vec3::Lerp(tween.from, tween.to, e);
-        target->localRotation = Quat::Euler(angles.x, angles.y, angles.z);
+        target->localRotation = driven.rotation.Of(angles);
         break;
       }
       case Tween::Property::Alpha: {

@@ -10,6 +10,7 @@
 // the alpha of its images and texts after every frame's updates; the clip's length is the
 // state's length.
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/EulerRotation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 
@@ -75,8 +76,16 @@ class Animator : public Behaviour<Animator> {
   double Now() const;
   const AnimationClip* ClipOf(std::string_view state) const;
   void Apply(const AnimationClip& clip, float t);
-  void FireEvents(const AnimationClip& clip, float rawTime);
-  Transform* TargetOf(const Tween& tween);
+  // True when a listener was called: it may have moved the animator on.
+  bool FireEvents(const AnimationClip& clip, float rawTime);
+  // What a tween drives, found once (a missing target is remembered too, and skipped).
+  struct Driven {
+    const Tween* tween = nullptr;
+    Transform* target = nullptr;
+    EulerRotation rotation;
+  };
+  Driven& DrivenBy(const Tween& tween);
+  Transform* FindTarget(const Tween& tween);
   void EnterState(std::string_view name, float normalizedTime);
   float ClipLength(std::string_view state) const;
   float* FindParameter(std::string_view name);
@@ -100,7 +109,7 @@ class Animator : public Behaviour<Animator> {
   Faders& FadersOf(Transform& target);
   std::vector<Faders> faders_;
   float eventsDoneUntil_ = 0;       // normalised time up to which the state's events have fired
-  std::vector<std::pair<const Tween*, Transform*>> targets_;  // tween targets, found once
+  std::vector<Driven> driven_;
 };
 
 }  // namespace engine

@@ -58,9 +58,11 @@ struct Quat {
   }
   Quat Inverse() const { return {-x, -y, -z, w}; }
 
-  static Quat AngleAxis(float degrees, Vec3 axis) {
+  static Quat AngleAxis(float degrees, Vec3 axis) { return AngleAboutUnit(degrees, axis.Normalized()); }
+  // The same for an axis already of length 1 (a unit axis comes out of Normalized unchanged).
+  static Quat AngleAboutUnit(float degrees, Vec3 unitAxis) {
     const float half = degrees * 3.14159265358979f / 360.0f;
-    const Vec3 a = axis.Normalized() * std::sin(half);
+    const Vec3 a = unitAxis * std::sin(half);
     return {a.x, a.y, a.z, std::cos(half)};
   }
   static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
