@@ -82,13 +82,86 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   gameObject().OnParentChanged();
 }
 
+namespace {
+// One level of TransformPoint: from `t`'s own space into its parent's.
+[[gnu::always_inline]] inline Vec3 Up(const Transform& t, Vec3 v) {
+  return t.localPosition.value() + t.localRotation.value() * Vec3::Scale(t.localScale.value(), v);
+}
+// -0 and +0 compare equal but may not give the same results further up.
+bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+}  // namespace
+
+// A transform and its ancestors, this first and the root last, each with the newest change
+// stamp of its part of the chain (itself and what is above it).
+struct Transform::Chain {
+  static constexpr int kMaxDepth = 16;
+  std::array<const Transform*, kMaxDepth> at;
+  std::array<uint64_t, kMaxDepth> stamp;
+  int depth = 0;
+
+  // False for a tree deeper than that: the plain recursive walks serve it.
+  bool Take(const Transform& t) {
+    for (const Transform* p = &t; p; p = p->parent_) {
+      if (depth == kMaxDepth) return false;
+      at[static_cast<std::size_t>(depth++)] = p;
+    }
+    uint64_t newest = 0;
+    for (int i = depth - 1; i >= 0; --i) {
+      newest = std::max(newest, At(i).changeStamp_);
+      stamp[static_cast<std::size_t>(i)] = newest;
+    }
+    return true;
+  }
+  const Transform& At(int i) const { return *at[static_cast<std::size_t>(i)]; }
+  uint64_t StampOf(int i) const { return stamp[static_cast<std::size_t>(i)]; }
+
+  Vec3 Position() const {
+    const Transform& t = At(0);
+    if (t.positionStamp_ != StampOf(0)) {
+      Vec3 p = t.localPosition.value();
+      for (int i = 1; i < depth; ++i) p = Up(At(i), p);
+      t.worldPosition_ = p;
+      t.positionStamp_ = StampOf(0);
+    }
+    return t.worldPosition_;
+  }
+
+  // From the root down, as rotation()'s recursion multiplies: it resumes below the nearest
+  // transform whose kept rotation still holds, and keeps the rotation of each one it passes.
+  Quat Rotation() const {
+    int fresh = 0;
+    while (fresh < depth && At(fresh).rotationStamp_ != StampOf(fresh)) ++fresh;
+    Quat r;
+    if (fresh == depth) {
+      fresh = depth - 1;
+      r = At(fresh).localRotation.value();
+      Keep(fresh, r);
+    } else {
+      r = At(fresh).worldRotation_;
+    }
+    for (int i = fresh - 1; i >= 0; --i) {
+      r = r * At(i).localRotation.value();
+      Keep(i, r);
+    }
+    return r;
+  }
+  void Keep(int i, Quat r) const {
+    At(i).rotationStamp_ = StampOf(i);
+    At(i).worldRotation_ = r;
+  }
+};
+
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition.value(); }
 
 void Transform::SetPosition(Vec3 world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation.value(); }
+Quat Transform::rotation() const {
+  Chain chain;
+  if (!chain.Take(*this)) return parent_->rotation() * localRotation;
+  return chain.Rotation();
+}
 
 void Transform::SetRotation(Quat world) {
   localRotation = parent_ ? parent_->rotation().Inverse() * world : world;
@@ -99,18 +172,9 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  const Vec3 inParent = localPosition + localRotation * Vec3::Scale(localScale, local);
+  const Vec3 inParent = Up(*this, local);
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
-
-namespace {
-// One level of TransformPoint: from `t`'s own space into its parent's.
-Vec3 Up(const Transform& t, Vec3 v) {
-  return t.localPosition.value() + t.localRotation.value() * Vec3::Scale(t.localScale.value(), v);
-}
-// -0 and +0 compare equal but may not give the same results further up.
-bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
-}  // namespace
 
 uint64_t Transform::worldStamp() const {
   uint64_t stamp = 0;
@@ -119,32 +183,15 @@ uint64_t Transform::worldStamp() const {
 }
 
 void Transform::GetWorldPose(Vec3& position, Quat& rotation, const Vec3* localPoint, Vec3* point) const {
-  constexpr int kMaxDepth = 16;
-  std::array<const Transform*, kMaxDepth> chain;  // this first, the root last
-  int depth = 0;
-  uint64_t stamp = 0;
-  for (const Transform* t = this; t; t = t->parent_) {
-    if (depth == kMaxDepth) {
-      position = this->position();
-      rotation = this->rotation();
-      if (point) *point = TransformPoint(*localPoint);
-      return;
-    }
-    chain[static_cast<std::size_t>(depth++)] = t;
-    stamp = std::max(stamp, t->changeStamp_);
+  Chain chain;
+  if (!chain.Take(*this)) {
+    position = this->position();
+    rotation = this->rotation();
+    if (point) *point = TransformPoint(*localPoint);
+    return;
   }
-  auto at = [&](int i) -> const Transform& { return *chain[static_cast<std::size_t>(i)]; };
-  if (stamp != cachedStamp_) {
-    Quat r = at(depth - 1).localRotation.value();
-    for (int i = depth - 2; i >= 0; --i) r = r * at(i).localRotation.value();
-    Vec3 p = localPosition.value();
-    for (int i = 1; i < depth; ++i) p = Up(at(i), p);
-    cachedRotation_ = r;
-    cachedPosition_ = p;
-    cachedStamp_ = stamp;
-  }
-  position = cachedPosition_;
-  rotation = cachedRotation_;
+  position = chain.Position();
+  rotation = chain.Rotation();
   if (!point) return;
   // The point's walk and the position's differ only in their first level.
   Vec3 q = Up(*this, *localPoint);
@@ -152,7 +199,7 @@ void Transform::GetWorldPose(Vec3& position, Quat& rotation, const Vec3* localPo
     *point = position;
     return;
   }
-  for (int i = 1; i < depth; ++i) q = Up(at(i), q);
+  for (int i = 1; i < chain.depth; ++i) q = Up(chain.At(i), q);
   *point = q;
 }
 

@@ -2,12 +2,14 @@
 // engine/core/Transform: an object's place in the tree and in the world.
 //
 // Local position, rotation and scale are relative to the parent; world values are computed
-// from the chain of parents when asked. GetWorldPose keeps the world position and rotation it
-// worked out, with the newest change stamp of the chain at that moment: while no transform of
-// the chain is written or re-parented, the next ask (the physics step asks every step, often
-// twice for one object: a body and the trigger on it) is a walk comparing stamps, not a
-// rotation per level. A cached pose is never composed from a parent's: floats do not
-// associate, and the world values must stay what the walk gives, to the bit.
+// from the chain of parents when asked. rotation() and GetWorldPose keep the world values
+// they worked out, with the newest change stamp of the chain at that moment: while
+// no transform of the chain is written or re-parented, the next ask (the physics step asks
+// every step, often twice for one object: a body and the trigger on it) is a walk comparing
+// stamps, not a rotation per level. A kept position is never composed from a parent's: floats
+// do not associate, and the world values must stay what the walk gives, to the bit. A rotation
+// is (the walk multiplies from the root down): one below takes its parent's kept rotation, so a
+// wheel's paddles or a hand's ball turn their chain's upper part once, not once each.
 //
 // The local values read as plain values and are written by assignment. A write that changes a
 // transform some static collider hangs from (its own or an ancestor's) is counted: most
@@ -114,9 +116,12 @@ class Transform {
   int watchers_ = 0;  // static colliders on this transform and below it
   uint64_t subtreeVersion_ = 0;
   uint64_t changeStamp_ = ++stamps_;  // of the last change of a local value or the parent
-  mutable uint64_t cachedStamp_ = 0;   // worldStamp() when the pose below was worked out
-  mutable Vec3 cachedPosition_;
-  mutable Quat cachedRotation_;
+  // World values, each with worldStamp() at the moment it was worked out.
+  mutable uint64_t positionStamp_ = 0;
+  mutable Vec3 worldPosition_;
+  mutable uint64_t rotationStamp_ = 0;
+  mutable Quat worldRotation_;
+  struct Chain;
   static inline thread_local uint64_t stamps_ = 0;
   static inline std::atomic<uint64_t> watchedMoves_{0};
   static inline std::atomic<uint64_t> subtreeChanges_{0};

@@ -1,7 +1,8 @@
 // The world pose a transform keeps between asks: after any write to it or to an ancestor, a
 // re-parenting, or a write that puts a value back, it is what position(), rotation() and
-// TransformPoint() give at that moment, to the bit; and the stamp the physics step watches
-// moves exactly when one of those happened.
+// TransformPoint() give at that moment, to the bit (a rotation also what the chain's local
+// rotations multiply to, whichever of its transforms was asked first); and the stamp the
+// physics step watches moves exactly when one of those happened.
 #include "engine/core/World.h"
 #include "support/WorldFixture.h"
 
@@ -16,6 +17,11 @@ namespace {
 
 bool SameBits(engine::Vec3 a, engine::Vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 bool SameBits(engine::Quat a, engine::Quat b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The world rotation multiplied out from the root down, with nothing kept on the way.
+engine::Quat Unkept(const engine::Transform& t) {
+  return t.parent() ? Unkept(*t.parent()) * t.localRotation.value() : t.localRotation.value();
+}
 
 class WorldPoseTest : public testing_support::WorldFixture {
  protected:
@@ -42,6 +48,7 @@ class WorldPoseTest : public testing_support::WorldFixture {
       t.GetWorldPose(position, rotation, &localPoint, &point);
       EXPECT_TRUE(SameBits(position, t.position()));
       EXPECT_TRUE(SameBits(rotation, t.rotation()));
+      EXPECT_TRUE(SameBits(rotation, Unkept(t)));
       EXPECT_TRUE(SameBits(point, t.TransformPoint(localPoint)));
     }
   }
@@ -78,8 +85,11 @@ TEST_F(WorldPoseTest, TheKeptPoseFollowsEveryChangeOfTheChain) {
     ExpectFresh(*leaf_, points[0]);
     c.change();
     EXPECT_EQ(leaf_->worldStamp() != before, c.moves);
+    // The parent asked first (the leaf then starts from what it kept), and asked last.
+    const bool parentFirst = &c - cases.data() < 5;
+    if (parentFirst) ExpectFresh(*middle_, points[1]);
     for (const engine::Vec3& p : points) ExpectFresh(*leaf_, p);
-    ExpectFresh(*middle_, points[1]);
+    if (!parentFirst) ExpectFresh(*middle_, points[1]);
   }
 }
 
