@@ -37,6 +37,21 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
   Compare();
 }
 
+void ContactTracker::ReadContacts(const btPersistentManifold& m, bool swap, Pair& pair) {
+  const int points = m.getNumContacts();
+  for (int j = 0; j < points && pair.contactCount < kMaxContacts; ++j) {
+    const btManifoldPoint& p = m.getContactPoint(j);
+    if (p.getDistance() > kTouchDistance) continue;
+    Contact& c = pair.contacts[static_cast<std::size_t>(pair.contactCount++)];
+    const Vec3 onA = FromBt(p.m_positionWorldOnA), onB = FromBt(p.m_positionWorldOnB);
+    const Vec3 normal = FromBt(p.m_normalWorldOnB);  // Bullet's points from body 1 to body 0
+    c.pointOnA = swap ? onB : onA;
+    c.pointOnB = swap ? onA : onB;
+    c.normal = swap ? -normal : normal;
+    c.separation = p.getDistance();
+  }
+}
+
 void ContactTracker::Collect(btDispatcher& dispatcher) {
   collected_.clear();
   order_.clear();
@@ -58,27 +73,29 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     // Nobody on either side would hear of it: no events, so no need to track the pair.
     const uint8_t heard = trigger ? Component::kHearsTriggers : Component::kHearsCollisions;
     if (!((c0->owner->gameObject().hears() | c1->owner->gameObject().hears()) & heard)) continue;
-    const float limit = trigger ? 0.0f : kTouchDistance;
     const bool swap = c0->id > c1->id;
-    Pair pair{};
-    for (int j = 0; j < points && pair.contactCount < kMaxContacts; ++j) {
-      const btManifoldPoint& p = m->getContactPoint(j);
-      if (p.getDistance() > limit) continue;
-      Contact& c = pair.contacts[static_cast<std::size_t>(pair.contactCount++)];
-      const Vec3 onA = FromBt(p.m_positionWorldOnA), onB = FromBt(p.m_positionWorldOnB);
-      const Vec3 normal = FromBt(p.m_normalWorldOnB);  // Bullet's points from body 1 to body 0
-      c.pointOnA = swap ? onB : onA;
-      c.pointOnB = swap ? onA : onB;
-      c.normal = swap ? -normal : normal;
-      c.separation = p.getDistance();
+    Pair& pair = collected_.emplace_back();
+    if (trigger) {
+      // A trigger hears no points: that one overlaps is all it needs.
+      for (int j = 0; j < points; ++j) {
+        if (!(m->getContactPoint(j).getDistance() > 0.0f)) {
+          pair.contactCount = 1;
+          pair.contacts[0] = {};
+          break;
+        }
+      }
+    } else {
+      ReadContacts(*m, swap, pair);
     }
-    if (pair.contactCount == 0) continue;
+    if (pair.contactCount == 0) {
+      collected_.pop_back();
+      continue;
+    }
     pair.a = swap ? SideOf(c1, *info1, m->getBody1()) : SideOf(c0, *info0, m->getBody0());
     pair.b = swap ? SideOf(c0, *info0, m->getBody0()) : SideOf(c1, *info1, m->getBody1());
     pair.trigger = trigger;
     pair.key = (uint64_t{pair.a.record->id} << 32 | pair.b.record->id) | (trigger ? kTriggerBit : 0);
-    order_.emplace_back(pair.key, static_cast<uint32_t>(collected_.size()));
-    collected_.push_back(pair);
+    order_.emplace_back(pair.key, static_cast<uint32_t>(collected_.size() - 1));
   }
   std::sort(order_.begin(), order_.end());
   next_.clear();

@@ -15,6 +15,7 @@
 #include <vector>
 
 class btDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 class Collider;
@@ -51,14 +52,16 @@ class ContactTracker {
   };
 
   struct Pair {
-    uint64_t key;
-    Side a;  // the collider made first
-    Side b;
-    bool trigger;
-    Event event;
-    bool entered;     // its Enter has been delivered, in this step or an earlier one
-    bool toA, toB;    // for an Exit: the sides that hear it
-    int contactCount;
+    // Everything but the points, which are written as they are read (most pairs have one or two).
+    Pair() {}  // not `= default`: value-initialising would clear the points too
+    uint64_t key = 0;
+    Side a{};  // the collider made first
+    Side b{};
+    bool trigger = false;
+    Event event = Event::Enter;
+    bool entered = false;         // its Enter has been delivered, in this step or an earlier one
+    bool toA = false, toB = false;  // for an Exit: the sides that hear it
+    int contactCount = 0;         // a trigger pair's is 1 and its points are not read
     std::array<Contact, kMaxContacts> contacts;
   };
 
@@ -74,6 +77,8 @@ class ContactTracker {
 
  private:
   void Collect(btDispatcher& dispatcher);
+  // The points of a solid pair's manifold within touching distance, seen from side a.
+  static void ReadContacts(const btPersistentManifold& m, bool swap, Pair& pair);
   void Compare();
   void AddExit(const Pair& pair);
 
