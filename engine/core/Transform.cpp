@@ -115,13 +115,25 @@ struct Transform::Chain {
   const Transform& At(int i) const { return *at[static_cast<std::size_t>(i)]; }
   uint64_t StampOf(int i) const { return stamp[static_cast<std::size_t>(i)]; }
 
-  Vec3 Position() const {
-    const Transform& t = At(0);
-    if (t.positionStamp_ != StampOf(0)) {
+  // The world position of At(from), kept. An object at its parent's origin (a wheel's paddles
+  // and hub, a ball in a hand) whose first level lands on the bits of the parent's own local
+  // position goes on up exactly as the parent's walk does: it takes the parent's position, so
+  // siblings share one walk.
+  Vec3 Position(int from = 0) const {
+    const Transform& t = At(from);
+    if (t.positionStamp_ != StampOf(from)) {
       Vec3 p = t.localPosition.value();
-      for (int i = 1; i < depth; ++i) p = Up(At(i), p);
+      int i = from + 1;
+      if (i < depth) {
+        p = Up(At(i), p);
+        if (SameBits(p, At(i).localPosition.value())) {
+          p = Position(i);
+          i = depth;
+        }
+        for (++i; i < depth; ++i) p = Up(At(i), p);
+      }
       t.worldPosition_ = p;
-      t.positionStamp_ = StampOf(0);
+      t.positionStamp_ = StampOf(from);
     }
     return t.worldPosition_;
   }

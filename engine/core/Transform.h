@@ -9,7 +9,9 @@
 // stamps, not a rotation per level. A kept position is never composed from a parent's: floats
 // do not associate, and the world values must stay what the walk gives, to the bit. A rotation
 // is (the walk multiplies from the root down): one below takes its parent's kept rotation, so a
-// wheel's paddles or a hand's ball turn their chain's upper part once, not once each.
+// wheel's paddles or a hand's ball turn their chain's upper part once, not once each. An object
+// at its parent's origin whose first step up lands on the parent's own local position takes
+// the parent's kept position the same way.
 //
 // The local values read as plain values and are written by assignment. A write that changes a
 // transform some static collider hangs from (its own or an ancestor's) is counted: most

@@ -30,6 +30,8 @@ class WorldPoseTest : public testing_support::WorldFixture {
     middle_ = &Make("middle", root_, {0.3f, 0.1f, -4}, {0, 45, 0}, {1, 0.5f, 1});
     leaf_ = &Make("leaf", middle_, {1, 0, 0}, {5, 0, 0}, {1, 1, 1});
     other_ = &Make("other", nullptr, {-3, 1, 2}, {0, 0, 90}, {1, 1, 3});
+    // At the middle's origin, turned (a wheel's paddle): it goes on up as the middle does.
+    atOrigin_ = &Make("paddle", middle_, {}, {0, 0, 45}, {1, 1, 1});
   }
   engine::Transform& Make(const std::string& name, engine::Transform* parent, engine::Vec3 p, engine::Vec3 degrees,
                           engine::Vec3 s) {
@@ -56,6 +58,7 @@ class WorldPoseTest : public testing_support::WorldFixture {
   engine::Transform* middle_ = nullptr;
   engine::Transform* leaf_ = nullptr;
   engine::Transform* other_ = nullptr;
+  engine::Transform* atOrigin_ = nullptr;
 };
 
 TEST_F(WorldPoseTest, TheKeptPoseFollowsEveryChangeOfTheChain) {
@@ -88,6 +91,7 @@ TEST_F(WorldPoseTest, TheKeptPoseFollowsEveryChangeOfTheChain) {
     // The parent asked first (the leaf then starts from what it kept), and asked last.
     const bool parentFirst = &c - cases.data() < 5;
     if (parentFirst) ExpectFresh(*middle_, points[1]);
+    ExpectFresh(*atOrigin_, points[1]);
     for (const engine::Vec3& p : points) ExpectFresh(*leaf_, p);
     if (!parentFirst) ExpectFresh(*middle_, points[1]);
   }
