@@ -83,12 +83,39 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 namespace {
-// One level of TransformPoint: from `t`'s own space into its parent's.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+bool Transform::IsIdentityToTheBit() const {
+  // A write that leaves the value as it was (+0 over -0 included) keeps the bits and the stamp.
+  if (identityStamp_ != changeStamp_) {
+    constexpr Vec3 kZero{}, kOne{1, 1, 1};
+    constexpr Quat kUnit{};
+    identity_ = SameBits(localPosition.value(), kZero) && SameBits(localRotation.value(), kUnit) &&
+                SameBits(localScale.value(), kOne);
+    identityStamp_ = changeStamp_;
+  }
+  return identity_;
+}
+
+namespace {
+// One level of TransformPoint: from `t`'s own space into its parent's. Through an identity
+// level the full sum adds nothing but zeros to a (finite) point: every value stays as it is but
+// a -0, which the final +0 offset turns into +0; `v + 0` does just that.
 [[gnu::always_inline]] inline Vec3 Up(const Transform& t, Vec3 v) {
+  if (t.IsIdentityToTheBit()) return v + Vec3{};
   return t.localPosition.value() + t.localRotation.value() * Vec3::Scale(t.localScale.value(), v);
 }
-// -0 and +0 compare equal but may not give the same results further up.
-bool SameBits(Vec3 a, Vec3 b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+// `r * t.localRotation`. By the unit rotation every product term but one is a zero, which
+// leaves a non-zero component as it is; a zero one takes its sign from the whole sum, so the
+// product is worked out in full then.
+[[gnu::always_inline]] inline Quat Down(Quat r, const Transform& t) {
+  if (r.x != 0 && r.y != 0 && r.z != 0 && r.w != 0 && t.IsIdentityToTheBit()) return r;
+  return r * t.localRotation.value();
+}
 }  // namespace
 
 // A transform and its ancestors, this first and the root last, each with the newest change
@@ -152,7 +179,7 @@ struct Transform::Chain {
       r = At(fresh).worldRotation_;
     }
     for (int i = fresh - 1; i >= 0; --i) {
-      r = r * At(i).localRotation.value();
+      r = Down(r, At(i));
       Keep(i, r);
     }
     return r;
@@ -195,23 +222,32 @@ uint64_t Transform::worldStamp() const {
 }
 
 void Transform::GetWorldPose(Vec3& position, Quat& rotation, const Vec3* localPoint, Vec3* point) const {
-  Chain chain;
-  if (!chain.Take(*this)) {
-    position = this->position();
-    rotation = this->rotation();
-    if (point) *point = TransformPoint(*localPoint);
-    return;
+  // Asked again with nothing written on the chain since (a tap shape's body and its trigger ask
+  // in the same step): the kept values, after one pass over the stamps.
+  const uint64_t newest = worldStamp();
+  if (positionStamp_ == newest && rotationStamp_ == newest) {
+    position = worldPosition_;
+    rotation = worldRotation_;
+  } else {
+    Chain chain;
+    if (!chain.Take(*this)) {
+      position = this->position();
+      rotation = this->rotation();
+      if (point) *point = TransformPoint(*localPoint);
+      return;
+    }
+    position = chain.Position();
+    rotation = chain.Rotation();
   }
-  position = chain.Position();
-  rotation = chain.Rotation();
   if (!point) return;
-  // The point's walk and the position's differ only in their first level.
+  // The point's walk and the position's differ only in their first level. Bits decide: -0 and
+  // +0 compare equal but may not give the same results further up.
   Vec3 q = Up(*this, *localPoint);
   if (SameBits(q, localPosition.value())) {
     *point = position;
     return;
   }
-  for (int i = 1; i < chain.depth; ++i) q = Up(chain.At(i), q);
+  for (const Transform* t = parent_; t; t = t->parent_) q = Up(*t, q);
   *point = q;
 }
 

@@ -73,6 +73,9 @@ class Transform {
   uint64_t worldStamp() const;
   // The same for this transform alone: its local values and its parent.
   uint64_t localStamp() const { return changeStamp_; }
+  // The local values are the identity to the bit: +0 offset, the unit rotation, unit scale
+  // (pool parents, holders of icons and tap shapes). Kept with the stamp it was worked out for.
+  bool IsIdentityToTheBit() const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 forward() const { return TransformDirection({0, 0, 1}); }
@@ -123,6 +126,8 @@ class Transform {
   mutable Vec3 worldPosition_;
   mutable uint64_t rotationStamp_ = 0;
   mutable Quat worldRotation_;
+  mutable uint64_t identityStamp_ = 0;  // changeStamp_ when identity_ was worked out
+  mutable bool identity_ = false;
   struct Chain;
   static inline thread_local uint64_t stamps_ = 0;
   static inline std::atomic<uint64_t> watchedMoves_{0};

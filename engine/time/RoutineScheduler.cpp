@@ -50,7 +50,9 @@ RoutineId RoutineScheduler::Start(Routine routine, RoutineOwner& owner) {
   return entries_[index].root ? RoutineId{id} : RoutineId{};
 }
 
-bool RoutineScheduler::IsDue(const Entry& e, Phase phase, const Clocks& now) {
+// Most entries wait for game seconds or the next frame: those are told apart from the copied
+// wait alone, inline, in the pass over every entry; only waits on a condition run routine code.
+inline bool RoutineScheduler::IsDue(const Entry& e, Phase phase, const Clocks& now) {
   switch (e.wait) {
     case WaitKind::None: return true;
     case WaitKind::Child: return false;
@@ -63,13 +65,15 @@ bool RoutineScheduler::IsDue(const Entry& e, Phase phase, const Clocks& now) {
     case WaitKind::NextFrame: return true;
     case WaitKind::GameSeconds: return now.gameMicros >= e.wakeMicros;
     case WaitKind::RealSeconds: return now.realMicros >= e.wakeMicros;
-    case WaitKind::Until: return ConditionHolds(e.leaf.promise());
-    case WaitKind::While: {
-      auto& p = e.leaf.promise();
-      return !ConditionHolds(p) || p.error;
-    }
-    default: return false;
+    default: return ConditionDue(e);
   }
+}
+
+[[gnu::noinline]] bool RoutineScheduler::ConditionDue(const Entry& e) {
+  auto& p = e.leaf.promise();
+  if (e.wait == WaitKind::Until) return ConditionHolds(p);
+  if (e.wait == WaitKind::While) return !ConditionHolds(p) || p.error;
+  return false;
 }
 
 void RoutineScheduler::NoteWait(Entry& entry, const Routine::promise_type& leaf) {

@@ -69,6 +69,7 @@ class RoutineScheduler {
   // runs (it may start others), but it is only compacted between passes.
   void Advance(std::size_t index);
   static bool IsDue(const Entry& entry, Phase phase, const Clocks& now);
+  static bool ConditionDue(const Entry& entry);
   void NoteWait(Entry& entry, const Routine::promise_type& leaf);
   void Finish(Entry& entry);
   void Compact();

@@ -7,12 +7,14 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Rigidbody;
-}
+}  // namespace engine
 
 namespace engine::phys {
 
@@ -20,6 +22,7 @@ struct ColliderRecord;
 
 struct BodyRecord {
   Rigidbody* owner = nullptr;
+  GameObject* object = nullptr;  // the owner's, for the step's passes over every body
   std::unique_ptr<btRigidBody> body;  // made when the component is first enabled
   std::unique_ptr<btCompoundShape> compound;
   ProxyInfo proxy;
@@ -28,6 +31,19 @@ struct BodyRecord {
   std::vector<ColliderRecord*> children;
   std::vector<uint64_t> childSerials;
   Vec3 centerOfMass;  // object-local, scaled
+  // The centre of mass in the world for the object's pose, and the object's origin for the
+  // centre's. A ball is centred on its object: a rotated vector of +0 is +0 to the bit, so the
+  // rotation is skipped and only the sum is kept, whose zero signs are those of the full sum.
+  Vec3 CentreAt(Vec3 position, Quat rotation) const {
+    return Centred() ? position + Vec3{} : position + rotation * centerOfMass;
+  }
+  Vec3 OriginAt(Vec3 centre, Quat rotation) const {
+    return Centred() ? centre - Vec3{} : centre - rotation * centerOfMass;
+  }
+  bool Centred() const {
+    constexpr Vec3 kOrigin{};
+    return std::memcmp(&centerOfMass, &kOrigin, sizeof(Vec3)) == 0;
+  }
   Vec3 localScaleBuilt{1, 1, 1};
   bool convexShape = false;
   float innerRadius = 0.0f;

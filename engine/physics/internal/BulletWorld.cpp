@@ -249,7 +249,7 @@ void BulletWorld::PrepareForQuery() {
 
 void BulletWorld::CheckForChanges() {
   for (BodyRecord* b : bodies_) {
-    const GameObject& object = b->owner->gameObject();
+    const GameObject& object = *b->object;
     const bool rescaled = object.transform().localScale != b->localScaleBuilt;
     if (rescaled) QueueCollidersOf(object);
     if (rescaled || LayerOf(object) != b->proxy.layer) QueueBody(*b);
@@ -263,7 +263,7 @@ void BulletWorld::CheckForChanges() {
 }
 
 void BulletWorld::CheckStandalone(ColliderRecord& s) {
-  const GameObject& object = s.owner->gameObject();
+  const GameObject& object = *s.object;
   if (LayerOf(object) != s.placedLayer) {
     Queue(s);
     return;
@@ -282,7 +282,7 @@ void BulletWorld::PushPoses() {
   for (ColliderRecord* s : posesToPush_) {
     if (!s->poseMayHaveChanged || !s->inWorld) continue;
     s->poseMayHaveChanged = false;
-    const Transform& t = s->owner->transform();
+    const Transform& t = s->object->transform();
     s->poseStamp = t.worldStamp();
     Vec3 position, centre;
     Quat rotation;
@@ -299,7 +299,7 @@ void BulletWorld::PushPoses() {
   }
   posesToPush_.clear();
   for (BodyRecord* b : bodies_) {
-    const Transform& t = b->owner->transform();
+    const Transform& t = b->object->transform();
     btRigidBody& body = *b->body;
     if (b->kinematic) {
       const bool moving = b->hasMovePosition || b->hasMoveRotation;
@@ -312,7 +312,7 @@ void BulletWorld::PushPoses() {
         t.GetWorldPose(position, rotation);
       }
       if (position == b->lastWorldPosition && rotation == b->lastWorldRotation) continue;
-      body.setWorldTransform(ToBt(position + rotation * b->centerOfMass, rotation));
+      body.setWorldTransform(ToBt(b->CentreAt(position, rotation), rotation));
       body.activate(true);
       b->lastWorldPosition = position;
       b->lastWorldRotation = rotation;
@@ -324,7 +324,7 @@ void BulletWorld::PushPoses() {
       Vec3 position;
       Quat rotation;
       t.GetWorldPose(position, rotation);
-      body.setCenterOfMassTransform(ToBt(position + rotation * b->centerOfMass, rotation));
+      body.setCenterOfMassTransform(ToBt(b->CentreAt(position, rotation), rotation));
       body.activate(true);
       b->writtenPosition = t.localPosition;
       b->writtenRotation = t.localRotation;
@@ -339,7 +339,7 @@ void BulletWorld::PullPoses() {
   // Bodies mostly hang under one parent (the balls): its part of the arithmetic is done once.
   ParentFrame frame;
   for (BodyRecord* b : bodies_) {
-    Transform& t = b->owner->transform();
+    Transform& t = b->object->transform();
     if (b->kinematic) {
       if (!b->hasMovePosition && !b->hasMoveRotation) continue;
       t.SetPosition(b->lastWorldPosition);
@@ -355,7 +355,7 @@ void BulletWorld::PullPoses() {
     if (!b->activeBeforeStep && !body.isActive()) continue;  // asleep throughout: not moved
     const btTransform& xf = body.getWorldTransform();
     const Quat rotation = FromBt(xf.getRotation());
-    const Vec3 position = FromBt(xf.getOrigin()) - rotation * b->centerOfMass;
+    const Vec3 position = b->OriginAt(FromBt(xf.getOrigin()), rotation);
     frame.Write(t, position, rotation);
     b->writtenPosition = t.localPosition;
     b->writtenRotation = t.localRotation;
@@ -377,6 +377,7 @@ ColliderRecord& BulletWorld::RecordFor(Collider& collider) {
     r = colliderRecords_.back().get();
   }
   r->owner = &collider;
+  r->object = &collider.gameObject();
   r->id = nextId_++;
   collider.record_ = r;
   recordsGrew_ = true;
@@ -408,6 +409,7 @@ void BulletWorld::DestroyCollider(Collider& collider) {
   r->shape.reset();
   r->meshArray.reset();
   r->owner = nullptr;
+  r->object = nullptr;
   ++r->generation;
   ++r->incarnation;
   collider.record_ = nullptr;
@@ -694,6 +696,7 @@ BodyRecord& BulletWorld::RecordFor(Rigidbody& rb) {
   if (rb.record_) return *rb.record_;
   auto record = std::make_unique<BodyRecord>();
   record->owner = &rb;
+  record->object = &rb.gameObject();
   const float mass = rb.isKinematic_ ? 0.0f : std::max(rb.mass_, kMinMass);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &BodySetup::EmptyShape(), btVector3(mass, mass, mass));
   info.m_linearSleepingThreshold = kSleepLinear;
@@ -814,7 +817,7 @@ void BulletWorld::PlaceBody(BodyRecord& b) {
   btRigidBody& body = *b.body;
   const Vec3 position = t.position();
   const Quat rotation = t.rotation();
-  const btTransform xf = ToBt(position + rotation * b.centerOfMass, rotation);
+  const btTransform xf = ToBt(b.CentreAt(position, rotation), rotation);
   if (b.kinematic) {
     body.setWorldTransform(xf);
     body.setInterpolationWorldTransform(xf);

@@ -17,13 +17,15 @@
 
 namespace engine {
 class Collider;
-}
+class GameObject;
+}  // namespace engine
 
 namespace engine::phys {
 
 struct ColliderRecord {
   // --- identity
   Collider* owner = nullptr;  // null while the record is in the pool
+  GameObject* object = nullptr;  // the owner's, for the step's passes over every collider
   uint32_t id = 0;            // order of creation; orders pairs and so events
   uint32_t generation = 0;
   uint32_t incarnation = 0;

@@ -23,6 +23,23 @@ engine::Quat Unkept(const engine::Transform& t) {
   return t.parent() ? Unkept(*t.parent()) * t.localRotation.value() : t.localRotation.value();
 }
 
+// A local point taken up to the world level by level, in full arithmetic at every level.
+engine::Vec3 Plain(const engine::Transform& t, engine::Vec3 v) {
+  const engine::Vec3 up = t.localPosition.value() + t.localRotation.value() * engine::Vec3::Scale(t.localScale.value(), v);
+  return t.parent() ? Plain(*t.parent(), up) : up;
+}
+engine::Vec3 PlainPosition(const engine::Transform& t) {
+  return t.parent() ? Plain(*t.parent(), t.localPosition.value()) : t.localPosition.value();
+}
+
+// A local value takes a write only when it compares unequal, and -0 equals +0: by way of another
+// value, so that the bits asked for are the ones kept.
+template <class T>
+void Write(engine::TransformValue<T>& value, T bits) {
+  value = T{9, 9, 9};
+  value = bits;
+}
+
 class WorldPoseTest : public testing_support::WorldFixture {
  protected:
   void SetUp() override {
@@ -52,6 +69,8 @@ class WorldPoseTest : public testing_support::WorldFixture {
       EXPECT_TRUE(SameBits(rotation, t.rotation()));
       EXPECT_TRUE(SameBits(rotation, Unkept(t)));
       EXPECT_TRUE(SameBits(point, t.TransformPoint(localPoint)));
+      EXPECT_TRUE(SameBits(position, PlainPosition(t)));
+      EXPECT_TRUE(SameBits(point, Plain(t, localPoint)));
     }
   }
   engine::Transform* root_ = nullptr;
@@ -94,6 +113,38 @@ TEST_F(WorldPoseTest, TheKeptPoseFollowsEveryChangeOfTheChain) {
     ExpectFresh(*atOrigin_, points[1]);
     for (const engine::Vec3& p : points) ExpectFresh(*leaf_, p);
     if (!parentFirst) ExpectFresh(*middle_, points[1]);
+  }
+}
+
+// Pool parents and icon holders are identity levels, which the walks pass through without the
+// arithmetic: the answers must still be those of the full arithmetic to the bit, -0 included,
+// for a body turned about one axis only (zero components in its rotation, -0 among them) and
+// for a level that is the identity only by value (-0 offset, a rotation of -0 components).
+TEST_F(WorldPoseTest, IdentityLevelsGiveTheFullArithmeticToTheBit) {
+  engine::Transform& pool = Make("pool", nullptr, {}, {}, {1, 1, 1});
+  engine::Transform& body = Make("body", &pool, {}, {0, 0, 30}, {1, 1, 1});
+  Write(body.localPosition, {-0.0f, 2.5f, 0});
+  engine::Transform& holder = Make("holder", &body, {}, {}, {1, 1, 1});
+  engine::Transform& shape = Make("shape", &holder, {}, {}, {1, 1, 1});
+  engine::Transform& byValue = Make("by value", &shape, {}, {}, {1, 1, 1});
+  Write(byValue.localPosition, {-0.0f, 0, -0.0f});
+  Write(byValue.localRotation, {-0.0f, 0, -0.0f, 1});
+  engine::Transform& leaf = Make("leaf", &byValue, {}, {}, {1, 1, 1});
+  // A root whose rotation keeps its -0 components: the first identity level below it must
+  // not keep them either.
+  engine::Transform& signedRoot = Make("signed root", nullptr, {}, {}, {1, 1, 1});
+  Write(signedRoot.localRotation, {-0.0f, 0, -0.0f, 1});
+  engine::Transform& underSigned = Make("under the signed root", &signedRoot, {}, {}, {1, 1, 1});
+  const engine::Vec3 points[] = {{0, 0, 0}, {-0.0f, 0, -0.0f}, {0.25f, -1, 0}};
+  for (const engine::Vec3& p : points) ExpectFresh(underSigned, p);
+  const engine::Quat turns[] = {engine::Quat::Euler(0, 0, 30), engine::Quat{-0.0f, 0, -0.5f, 0.8660254f},
+                                engine::Quat::Euler(10, 20, 30), engine::Quat{}};
+  for (const engine::Quat& turn : turns) {
+    Write(body.localRotation, turn);
+    for (engine::Transform* t : {&body, &holder, &shape, &byValue, &leaf}) {
+      SCOPED_TRACE(t->gameObject().name());
+      for (const engine::Vec3& p : points) ExpectFresh(*t, p);
+    }
   }
 }
 
