@@ -160,6 +160,11 @@ void RoutineScheduler::Resume(Phase phase) {
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
       const Entry& e = entries_[i];
+      // Most entries wait on a clock: decided from two numbers, before anything else is read.
+      if (e.wait == WaitKind::GameSeconds || e.wait == WaitKind::RealSeconds) {
+        const int64_t clock = e.wait == WaitKind::GameSeconds ? now.gameMicros : now.realMicros;
+        if (phase != Phase::AfterUpdate || clock < e.wakeMicros || now.frame <= e.waitFrame) continue;
+      }
       if (e.root && !e.stopped && IsDue(e, phase, now)) Advance(i);
     }
   }

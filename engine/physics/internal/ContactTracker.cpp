@@ -63,16 +63,17 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     const ProxyInfo* info0 = InfoOf(m->getBody0());
     const ProxyInfo* info1 = InfoOf(m->getBody1());
     if (!info0 || !info1) continue;
+    const bool trigger = info0->isTrigger() || info1->isTrigger();
+    // Nobody on either side would hear of it: no events, so no need to track the pair. Every
+    // collider of a Bullet object sits on the object its info names, so most manifolds (balls
+    // against boards and each other) end here, before their colliders are looked up.
+    const uint8_t heard = trigger ? Component::kHearsTriggers : Component::kHearsCollisions;
+    if (!((info0->object->hears() | info1->object->hears()) & heard)) continue;
     // Every point of one manifold comes from the same pair of compound children.
     const btManifoldPoint& first = m->getContactPoint(0);
     ColliderRecord* c0 = ColliderAt(*info0, first.m_index0);
     ColliderRecord* c1 = ColliderAt(*info1, first.m_index1);
     if (!c0 || !c1 || c0 == c1 || !c0->owner || !c1->owner) continue;
-
-    const bool trigger = info0->isTrigger() || info1->isTrigger();
-    // Nobody on either side would hear of it: no events, so no need to track the pair.
-    const uint8_t heard = trigger ? Component::kHearsTriggers : Component::kHearsCollisions;
-    if (!((c0->owner->gameObject().hears() | c1->owner->gameObject().hears()) & heard)) continue;
     const bool swap = c0->id > c1->id;
     Pair& pair = collected_.emplace_back();
     if (trigger) {
