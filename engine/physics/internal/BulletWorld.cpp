@@ -811,7 +811,15 @@ void BulletWorld::ResettleBody(BodyRecord& b) {
   b.settingsDirty = false;
   PlaceBody(b);
   btBroadphaseProxy* handle = b.body->getBroadphaseHandle();
-  if (handle) broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(handle, dispatcher_.get());
+  if (handle) {
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(handle, dispatcher_.get());
+    // The broadphase looks for a body's pairs again only once its box leaves the room kept
+    // ahead of it: a ball let go from rest in a hand would fall through a thin board first.
+    btVector3 min, max;
+    b.body->getCollisionShape()->getAabb(b.body->getWorldTransform(), min, max);
+    const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    broadphase_->setAabbForceUpdate(handle, min - reach, max + reach, dispatcher_.get());
+  }
   b.body->activate(true);
 }
 

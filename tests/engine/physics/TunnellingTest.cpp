@@ -34,5 +34,21 @@ INSTANTIATE_TEST_SUITE_P(Speeds, TunnellingTest,
                                            Drop{0.25f, 20.0f, 0.0f, 1.0f},
                                            Drop{0.15f, 20.0f, 0.0f, 1.0f}));
 
+// A dummy's hand holds a ball kinematic and lets it go from rest. Nothing was touching it while
+// it was held, so everything it meets from then on has to be found at once, not after it has
+// fallen far enough to leave the room its box keeps around it.
+using HeldBallTest = PhysicsTest;
+
+TEST_F(HeldBallTest, ABallLetGoAtRestLandsOnTheThinBoardJustBelowIt) {
+  const float radius = 0.1f;
+  Box("board", {0, -0.01f, 0}, {4, 0.02f, 4});  // top face at y = 0
+  engine::GameObject& ball = Ball("ball", {0, radius + 0.002f, 0}, radius, false);
+  Body(ball).SetKinematic(true);
+  Steps(30);
+  Body(ball).SetKinematic(false);
+  Steps(100);
+  EXPECT_NEAR(ball.transform().position().y, radius, 0.01f);
+}
+
 }  // namespace
 }  // namespace physics_test
