@@ -85,6 +85,25 @@ class RoomySolver : public btSequentialImpulseConstraintSolver {
   }
 };
 
+// The broadphase's pair cache doubles its tables when a new pair finds them full, and offers no
+// way to size them: a machine whose busiest moment comes minutes into play would reach the heap
+// then. Stand-in pairs, added and removed while the level loads, grow the tables to `pairs`
+// (the stand-ins' ids are far above any real object's, so they never meet a real pair).
+void MakeRoomForPairs(btOverlappingPairCache& cache, btOverlapFilterCallback* filter, int pairs, btDispatcher* dispatcher) {
+  if (cache.getOverlappingPairArray().capacity() >= pairs) return;
+  std::vector<btBroadphaseProxy> standIns(static_cast<std::size_t>(pairs) + 1);
+  int id = 1 << 30;
+  for (btBroadphaseProxy& p : standIns) {
+    p.m_uniqueId = id++;
+    p.m_collisionFilterGroup = -1;
+    p.m_collisionFilterMask = -1;
+  }
+  cache.setOverlapFilterCallback(nullptr);  // ours would ask the stand-ins for an object
+  for (std::size_t i = 1; i < standIns.size(); ++i) cache.addOverlappingPair(&standIns[0], &standIns[i]);
+  for (std::size_t i = standIns.size() - 1; i >= 1; --i) cache.removeOverlappingPair(&standIns[0], &standIns[i], dispatcher);
+  cache.setOverlapFilterCallback(filter);
+}
+
 template <class T>
 void Reserve(std::vector<T>& v, std::size_t n) {
   if (n > v.capacity()) v.reserve(std::max(n, 2 * v.capacity()));
@@ -511,6 +530,9 @@ void BulletWorld::ReserveForRecords() {
   if (objectBlock != proxyBlock && objectBlock != nodeBlock) BulletAllocator::KeepSpare(sizeof(btRigidBody), withoutObject);
   static_cast<RoomyDynamicsWorld&>(*dynamics_).Reserve(static_cast<int>(bodies + colliders));
   static_cast<RoomySolver&>(*solver_).Reserve(static_cast<int>(bodies + colliders));
+  // Boxes reach ahead of moving balls, so pairs outnumber contacts; four an object is more than
+  // a machine's busiest moment holds.
+  MakeRoomForPairs(*broadphase_->getOverlappingPairCache(), &filter_, 4 * static_cast<int>(bodies + colliders), dispatcher_.get());
   Reserve(bodies_, bodies);
   Reserve(dirtyBodies_, bodies);
   Reserve(standalone_, colliders);
