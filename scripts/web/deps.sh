@@ -169,11 +169,19 @@ web_copy_json() {
 web_build_dependencies() {
   mkdir -p "$MARBELON_WEB_PREFIX"
   web_apt
+  local package
+  for package in zlib libsdl2 freetype sqlite3 gmp bullet; do web_source "$package" >/dev/null; done
   web_library zlib zlib
-  web_library sdl2 libsdl2
-  web_library freetype freetype
-  web_library sqlite sqlite3
-  web_library gmp gmp
-  web_library bullet bullet
+  # The configure steps of SDL2 and GMP check the compiler one program at a time, minutes on
+  # end with one core busy: the libraries build side by side (FreeType after zlib, which it uses).
+  local -a jobs=()
+  web_library sdl2 libsdl2 & jobs+=($!)
+  web_library gmp gmp & jobs+=($!)
+  web_library freetype freetype & jobs+=($!)
+  web_library sqlite sqlite3 & jobs+=($!)
+  web_library bullet bullet & jobs+=($!)
+  local job failed=0
+  for job in "${jobs[@]}"; do wait "$job" || failed=1; done
+  [ "$failed" = 0 ] || { echo "web: a library failed to build (its log is under $MARBELON_WEB_CACHE/obj/)" >&2; return 1; }
   web_copy_json
 }
