@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include "engine/core/GameObject.h"
@@ -20,6 +19,7 @@
 #include "engine/physics/internal/EventDispatcher.h"
 #include "engine/physics/internal/ParentFrame.h"
 #include "engine/physics/internal/ShapeFactory.h"
+#include "engine/physics/internal/SteppedWorld.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -54,20 +54,6 @@ struct SteppingGuard {
 // ---------------------------------------------------------------- set-up and teardown
 
 namespace {
-// Exposes the world's own lists so that they can be given their room up front.
-class RoomyDynamicsWorld : public btDiscreteDynamicsWorld {
- public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-  void Reserve(int objects) {
-    if (objects <= m_collisionObjects.capacity()) return;
-    objects = std::max(objects, 2 * m_collisionObjects.capacity());
-    m_collisionObjects.reserve(objects);
-    m_nonStaticRigidBodies.reserve(objects);
-    // Sized anew for the objects in the world at each step; shrinking keeps the room.
-    getSimulationIslandManager()->getUnionFind().allocate(objects);
-  }
-};
-
 // The solver sizes some of its working lists to each island exactly as it comes (its solver
 // bodies, the order of its contacts and frictions, its kinematic bodies' table): every island
 // larger than any before would reach the heap in the middle of play, long after the level
@@ -132,7 +118,7 @@ BulletWorld::BulletWorld() : dampingStep_(Time::fixedDeltaTime()) {
   // instructions for the whole run).
   broadphase_->setVelocityPrediction(1.0f);
   solver_ = std::make_unique<RoomySolver>();
-  dynamics_ = std::make_unique<RoomyDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
+  dynamics_ = std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   dynamics_->setGravity(ToBt(gravity_));
   dynamics_->getSolverInfo().m_numIterations = PhysicsWorld::kDefaultSolverIterations;
   // Static objects never move without us knowing (a move makes them kinematic), so only
@@ -528,7 +514,7 @@ void BulletWorld::ReserveForRecords() {
     BulletAllocator::KeepSpare(sizeof(btDbvtNode), nodes + (nodeBlock == objectBlock ? withoutObject : 0));
   }
   if (objectBlock != proxyBlock && objectBlock != nodeBlock) BulletAllocator::KeepSpare(sizeof(btRigidBody), withoutObject);
-  static_cast<RoomyDynamicsWorld&>(*dynamics_).Reserve(static_cast<int>(bodies + colliders));
+  static_cast<SteppedWorld&>(*dynamics_).Reserve(static_cast<int>(bodies + colliders));
   static_cast<RoomySolver&>(*solver_).Reserve(static_cast<int>(bodies + colliders));
   // Boxes reach ahead of moving balls, so pairs outnumber contacts; four an object is more than
   // a machine's busiest moment holds.
