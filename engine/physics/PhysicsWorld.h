@@ -35,6 +35,13 @@
 //
 // Queries see the world as of the last step plus whatever was enabled since. They allocate
 // nothing when given a vector with room enough.
+//
+// A collider on a layer that meets no layer at all can touch nothing, so only queries can find
+// it (a tap shape): it is left out of the step and seen by a query where its Transform is at
+// that moment. A kinematic body on such a layer is likewise not stepped: MovePosition and
+// MoveRotation set its Transform at the step, its position() is its Transform's, and its
+// velocity is not worked out. Dynamic bodies are stepped whatever their layer. Changing the
+// matrix or an object's layer puts it back into the step, from the next one.
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/physics/RaycastHit.h"

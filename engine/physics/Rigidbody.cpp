@@ -186,14 +186,15 @@ void Rigidbody::MoveRotation(Quat rotation) {
   record_->moveRotation = rotation;
 }
 
+// A body only queries see is not moved by the step: it is where its Transform is.
 Vec3 Rigidbody::position() const {
-  if (!record_ || !record_->inWorld) return transform().position();
+  if (!record_ || !record_->inWorld || record_->queryOnly) return transform().position();
   const btTransform& xf = record_->body->getWorldTransform();
   return phys::FromBt(xf.getOrigin()) - phys::FromBt(xf.getRotation()) * record_->centerOfMass;
 }
 
 Quat Rigidbody::rotation() const {
-  if (!record_ || !record_->inWorld) return transform().rotation();
+  if (!record_ || !record_->inWorld || record_->queryOnly) return transform().rotation();
   return phys::FromBt(record_->body->getWorldTransform().getRotation());
 }
 

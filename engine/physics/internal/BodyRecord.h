@@ -51,9 +51,10 @@ struct BodyRecord {
   bool active = false;
   bool queued = false;
   bool inWorld = false;
+  bool queryOnly = false;     // in the query world (kinematic, its layer meets none)
   bool shapeDirty = true;     // centre of mass or scale changed
   bool settingsDirty = true;  // mass, kinematic flag or CCD changed
-  int listIndex = -1;         // in BulletWorld's list of bodies in the world
+  int listIndex = -1;         // in BulletWorld's list of bodies in the world, or the query world's
   bool kinematic = false;     // as built
 
   // The Transform's local pose as last written (dynamic) and the world pose last given to
@@ -63,6 +64,7 @@ struct BodyRecord {
   uint64_t writtenStamp = 0;  // the Transform's localStamp() then: while it stands, nothing was written
   Vec3 lastWorldPosition;
   Quat lastWorldRotation;
+  uint64_t poseStamp = 0;  // in the query world: the Transform's worldStamp() when the pose above was taken
   bool hasMovePosition = false;
   bool hasMoveRotation = false;
   Vec3 movePosition;

@@ -125,20 +125,21 @@ BulletWorld::BulletWorld() : dampingStep_(Time::fixedDeltaTime()) {
   // active objects need their broadphase boxes refreshed each step.
   dynamics_->setForceUpdateAllAabbs(false);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+  queryWorld_ = std::make_unique<QueryWorld>(*dispatcher_, *config_);
 }
 
 BulletWorld::~BulletWorld() {
   // Components normally release themselves first (scenes unload before modules go); whatever
   // is left is taken out of Bullet before Bullet goes.
   for (auto& r : colliderRecords_) {
-    if (r->inWorld) dynamics_->removeRigidBody(r->standalone.get());
+    if (r->inWorld) RemoveStandalone(*r);
     if (r->owner) {
       r->owner->record_ = nullptr;
       r->owner->physics_ = nullptr;
     }
   }
   for (auto& b : bodyRecords_) {
-    if (b->inWorld) dynamics_->removeRigidBody(b->body.get());
+    if (b->inWorld) RemoveBody(*b);
     if (b->owner) {
       b->owner->record_ = nullptr;
       b->owner->physics_ = nullptr;
@@ -146,6 +147,7 @@ BulletWorld::~BulletWorld() {
   }
   bodyRecords_.clear();
   colliderRecords_.clear();
+  queryWorld_.reset();
   dynamics_.reset();
   solver_.reset();
   broadphase_.reset();
@@ -232,6 +234,15 @@ btCollisionObject* BulletWorld::ObjectOf(Collider& collider) {
   return r->inWorld ? r->standalone.get() : nullptr;
 }
 
+bool BulletWorld::InQueryWorld(const Collider& collider) {
+  const ColliderRecord* r = collider.record_;
+  return r && (r->hosted ? r->body && r->body->queryOnly : r->queryOnly);
+}
+
+bool BulletWorld::WantsQueryWorld(const BodyRecord& b) const {
+  return b.owner->isKinematic() && QueryOnlyLayer(LayerOf(*b.object));
+}
+
 bool BulletWorld::SetCollisionIgnored(Collider& a, Collider& b, bool ignore) {
   btCollisionObject* first = ObjectOf(a);
   btCollisionObject* second = ObjectOf(b);
@@ -240,7 +251,8 @@ bool BulletWorld::SetCollisionIgnored(Collider& a, Collider& b, bool ignore) {
   // a pair switched off here neither touches nor stops a fast body's sweep.
   first->setIgnoreCollisionCheck(second, ignore);
   second->setIgnoreCollisionCheck(first, ignore);
-  if (ignore && first->getBroadphaseHandle() && second->getBroadphaseHandle()) {
+  // Pairs are made in the stepped world only.
+  if (ignore && !InQueryWorld(a) && !InQueryWorld(b) && first->getBroadphaseHandle() && second->getBroadphaseHandle()) {
     // The pair's contact points of this step go with it, so nothing stale is read as a touch.
     broadphase_->getOverlappingPairCache()->removeOverlappingPair(first->getBroadphaseHandle(),
                                                                  second->getBroadphaseHandle(), dispatcher_.get());
@@ -248,13 +260,43 @@ bool BulletWorld::SetCollisionIgnored(Collider& a, Collider& b, bool ignore) {
   return true;
 }
 
-void BulletWorld::PrepareForQuery() {
+bool BulletWorld::PrepareForQuery(uint32_t layerMask) {
   Flush();
   if (boundsStale_) {
     // The boxes were last computed before the step moved the bodies.
     dynamics_->updateAabbs();
     boundsStale_ = false;
   }
+  if (queryWorld_->colliders().empty() && queryWorld_->bodies().empty()) return false;
+  if (CheckQueryOnly(layerMask)) Flush();
+  return queryWorld_->Prepare(layerMask, dynamics_->getDispatchInfo());
+}
+
+bool BulletWorld::CheckQueryOnly(uint32_t layerMask) {
+  // A layer changed since the step, or a rescale the query would see: placed anew first.
+  bool changed = false;
+  for (ColliderRecord* q : queryWorld_->colliders()) {
+    const GameObject& object = *q->object;
+    const bool seen = layerMask & (1u << q->placedLayer);
+    if (LayerOf(object) != q->placedLayer) {
+      Queue(*q);
+      changed = true;
+    } else if (seen && object.transform().worldStamp() != q->poseStamp && object.transform().lossyScale() != q->lastScale) {
+      q->shapeDirty = true;
+      Queue(*q);
+      changed = true;
+    }
+  }
+  for (BodyRecord* q : queryWorld_->bodies()) {
+    const GameObject& object = *q->object;
+    const bool rescaled = (layerMask & (1u << q->proxy.layer)) && object.transform().localScale != q->localScaleBuilt;
+    if (rescaled) QueueCollidersOf(object);
+    if (rescaled || LayerOf(object) != q->proxy.layer) {
+      QueueBody(*q);
+      changed = true;
+    }
+  }
+  return changed;
 }
 
 void BulletWorld::CheckForChanges() {
@@ -270,6 +312,13 @@ void BulletWorld::CheckForChanges() {
   const bool stillMayHaveMoved = moves != watchedMovesSeen_;
   watchedMovesSeen_ = moves;
   for (ColliderRecord* s : stillMayHaveMoved ? standalone_ : movers_) CheckStandalone(*s);
+  // Those only queries see are moved when a query looks, but a new layer may make them pair.
+  for (ColliderRecord* q : queryWorld_->colliders()) {
+    if (LayerOf(*q->object) != q->placedLayer) Queue(*q);
+  }
+  for (BodyRecord* q : queryWorld_->bodies()) {
+    if (LayerOf(*q->object) != q->proxy.layer) QueueBody(*q);
+  }
 }
 
 void BulletWorld::CheckStandalone(ColliderRecord& s) {
@@ -346,6 +395,14 @@ void BulletWorld::PushPoses() {
 }
 
 void BulletWorld::PullPoses() {
+  // A kinematic body only queries see is where its Transform is: a move is that Transform's.
+  for (BodyRecord* b : queryWorld_->bodies()) {
+    if (!b->hasMovePosition && !b->hasMoveRotation) continue;
+    Transform& t = b->object->transform();
+    if (b->hasMovePosition) t.SetPosition(b->movePosition);
+    if (b->hasMoveRotation) t.SetRotation(b->moveRotation);
+    b->hasMovePosition = b->hasMoveRotation = false;
+  }
   // Bodies mostly hang under one parent (the balls): its part of the arithmetic is done once.
   ParentFrame frame;
   for (BodyRecord* b : bodies_) {
@@ -502,7 +559,8 @@ void BulletWorld::ReserveForRecords() {
     if (!r->standalone) ++withoutObject;
   }
   const std::size_t bodies = bodyRecords_.size();
-  const std::size_t outside = bodies - bodies_.size() + colliders - standalone_.size();
+  const std::size_t outside = bodies - bodies_.size() - queryWorld_->bodies().size() + colliders - standalone_.size() -
+                              queryWorld_->colliders().size();
   constexpr std::size_t kMargin = 16;  // tree nodes change hands when objects move between trees
   const std::size_t proxies = outside + kMargin, nodes = 2 * outside + kMargin;
   const std::size_t proxyBlock = BulletAllocator::BlockSize(sizeof(btDbvtProxy));
@@ -519,6 +577,7 @@ void BulletWorld::ReserveForRecords() {
   // Boxes reach ahead of moving balls, so pairs outnumber contacts; four an object is more than
   // a machine's busiest moment holds.
   MakeRoomForPairs(*broadphase_->getOverlappingPairCache(), &filter_, 4 * static_cast<int>(bodies + colliders), dispatcher_.get());
+  queryWorld_->Reserve(bodies + colliders);
   Reserve(bodies_, bodies);
   Reserve(dirtyBodies_, bodies);
   Reserve(standalone_, colliders);
@@ -530,14 +589,40 @@ void BulletWorld::ReserveForRecords() {
 void BulletWorld::Refile() {
   // Group and mask are read when an object enters the broadphase, and pairs already made stay:
   // every object goes out and in again.
+  // Those whose layer now meets none, or meets one again, change worlds: they are placed anew
+  // by the flush that follows.
   matrixDirty_ = false;
+  changingWorlds_.clear();
+  bodiesChangingWorlds_.clear();
   for (ColliderRecord* s : standalone_) {
+    if (QueryOnlyLayer(s->placedLayer)) {
+      changingWorlds_.push_back(s);
+      continue;
+    }
     dynamics_->removeRigidBody(s->standalone.get());
     dynamics_->addRigidBody(s->standalone.get(), PairFilter::GroupOf(s->placedLayer), filter_.MaskOf(s->placedLayer));
   }
+  for (ColliderRecord* q : queryWorld_->colliders()) {
+    if (!QueryOnlyLayer(q->placedLayer)) changingWorlds_.push_back(q);
+  }
   for (BodyRecord* b : bodies_) {
+    if (WantsQueryWorld(*b)) {
+      bodiesChangingWorlds_.push_back(b);
+      continue;
+    }
     dynamics_->removeRigidBody(b->body.get());
     dynamics_->addRigidBody(b->body.get(), PairFilter::GroupOf(b->proxy.layer), filter_.MaskOf(b->proxy.layer));
+  }
+  for (BodyRecord* q : queryWorld_->bodies()) {
+    if (!WantsQueryWorld(*q)) bodiesChangingWorlds_.push_back(q);
+  }
+  for (ColliderRecord* r : changingWorlds_) {
+    RemoveStandalone(*r);
+    Queue(*r);
+  }
+  for (BodyRecord* b : bodiesChangingWorlds_) {
+    RemoveBody(*b);
+    QueueBody(*b);
   }
 }
 
@@ -608,7 +693,8 @@ void BulletWorld::PlaceStandalone(ColliderRecord& r, Role role) {
   Collider& collider = *r.owner;
   const GameObject& object = collider.gameObject();
   const int layer = LayerOf(object);
-  if (r.inWorld && r.proxy.role == role && r.placedLayer == layer &&
+  const bool queryOnly = QueryOnlyLayer(layer);
+  if (r.inWorld && r.proxy.role == role && r.placedLayer == layer && r.queryOnly == queryOnly &&
       r.standalone->getCollisionShape() == r.shape.get()) {
     ApplyMaterial(r);
     return;
@@ -646,9 +732,14 @@ void BulletWorld::PlaceStandalone(ColliderRecord& r, Role role) {
   r.poseStamp = t.worldStamp();
   r.poseMayHaveChanged = false;
   r.placedLayer = layer;
+  r.inWorld = true;
+  r.queryOnly = queryOnly;
+  if (queryOnly) {
+    queryWorld_->Add(r, PairFilter::GroupOf(layer));
+    return;
+  }
   dynamics_->addRigidBody(&body, PairFilter::GroupOf(layer), filter_.MaskOf(layer));
   if (kinematic) body.activate(true);
-  r.inWorld = true;
   AppendIndexed(standalone_, r, &ColliderRecord::listIndex);
   Track(r);
 }
@@ -671,10 +762,15 @@ void BulletWorld::Untrack(ColliderRecord& r) {
 }
 
 void BulletWorld::RemoveStandalone(ColliderRecord& r) {
+  r.inWorld = false;
+  if (r.queryOnly) {
+    r.queryOnly = false;
+    queryWorld_->Remove(r);
+    return;
+  }
   Untrack(r);
   dynamics_->removeRigidBody(r.standalone.get());
   RemoveIndexed(standalone_, r, &ColliderRecord::listIndex);
-  r.inWorld = false;
 }
 
 void BulletWorld::Promote(ColliderRecord& r) {
@@ -796,7 +892,8 @@ void BulletWorld::RebuildBody(BodyRecord& b) {
   }
   const bool shapeChanged = b.shapeDirty || scratchChildren_ != b.children || scratchSerials_ != b.childSerials ||
                             object.transform().localScale != b.localScaleBuilt;
-  const bool sameEntry = !shapeChanged && b.inWorld && b.proxy.layer == LayerOf(object);
+  const bool sameEntry =
+      !shapeChanged && b.inWorld && b.proxy.layer == LayerOf(object) && b.queryOnly == WantsQueryWorld(b);
   if (sameEntry && !b.settingsDirty) return;
   if (sameEntry) {
     ResettleBody(b);
@@ -818,6 +915,11 @@ void BulletWorld::ResettleBody(BodyRecord& b) {
   BodySetup::ApplySettings(b, gravity_, dampingStep_);
   b.settingsDirty = false;
   PlaceBody(b);
+  if (b.queryOnly) {
+    b.poseStamp = b.object->transform().worldStamp();
+    queryWorld_->world().updateSingleAabb(b.body.get());
+    return;
+  }
   btBroadphaseProxy* handle = b.body->getBroadphaseHandle();
   if (handle) {
     broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(handle, dispatcher_.get());
@@ -858,16 +960,26 @@ void BulletWorld::AddBody(BodyRecord& b) {
   PlaceBody(b);
   btRigidBody& body = *b.body;
   const int layer = b.proxy.layer;
+  b.inWorld = true;
+  b.queryOnly = WantsQueryWorld(b);
+  if (b.queryOnly) {
+    queryWorld_->Add(b, PairFilter::GroupOf(layer));
+    return;
+  }
   dynamics_->addRigidBody(&body, PairFilter::GroupOf(layer), filter_.MaskOf(layer));
   body.activate(true);
-  b.inWorld = true;
   AppendIndexed(bodies_, b, &BodyRecord::listIndex);
 }
 
 void BulletWorld::RemoveBody(BodyRecord& b) {
+  b.inWorld = false;
+  if (b.queryOnly) {
+    b.queryOnly = false;
+    queryWorld_->Remove(b);
+    return;
+  }
   dynamics_->removeRigidBody(b.body.get());
   RemoveIndexed(bodies_, b, &BodyRecord::listIndex);
-  b.inWorld = false;
 }
 
 }  // namespace engine::phys

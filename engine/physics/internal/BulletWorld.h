@@ -11,6 +11,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/PairFilter.h"
 #include "engine/physics/internal/ProxyInfo.h"
+#include "engine/physics/internal/QueryWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -37,6 +38,8 @@ class BulletWorld {
   ~BulletWorld();
 
   btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+  // Colliders on layers that meet no layer, and kinematic bodies on them: only queries see them.
+  QueryWorld& queryWorld() { return *queryWorld_; }
 
   Vec3 gravity() const { return gravity_; }
   void SetGravity(Vec3 gravity);
@@ -55,8 +58,9 @@ class BulletWorld {
   int64_t bareStepNanos() const { return bareStepNanos_; }
   // Time spent in whole steps (poses in and out, events), for the same benchmarks.
   int64_t stepNanos() const { return stepNanos_; }
-  // Puts what was enabled or changed in place, and brings broadphase boxes up to date.
-  void PrepareForQuery();
+  // Puts what was enabled or changed in place, and brings broadphase boxes up to date; true
+  // when the query world holds something on the layers, which must be searched too.
+  bool PrepareForQuery(uint32_t layerMask);
 
   enum class Change { Shape, Trigger, Material };
   void EnableCollider(Collider& collider);
@@ -80,6 +84,9 @@ class BulletWorld {
  private:
   ColliderRecord& RecordFor(Collider& collider);
   btCollisionObject* ObjectOf(Collider& collider);
+  static bool InQueryWorld(const Collider& collider);
+  bool QueryOnlyLayer(int layer) const { return filter_.MaskOf(layer) == 0; }
+  bool WantsQueryWorld(const BodyRecord& body) const;
   BodyRecord* LiveBodyOn(const GameObject& object) const;
   bool ParentHasLiveBody(const GameObject& object) const;
   void Queue(ColliderRecord& record);
@@ -104,6 +111,7 @@ class BulletWorld {
   void RemoveBody(BodyRecord& body);
 
   void CheckForChanges();
+  bool CheckQueryOnly(uint32_t layerMask);
   void CheckStandalone(ColliderRecord& record);
   void Track(ColliderRecord& record);
   void Untrack(ColliderRecord& record);
@@ -116,6 +124,7 @@ class BulletWorld {
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  std::unique_ptr<QueryWorld> queryWorld_;
   std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;
   std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
   PairFilter filter_;
@@ -135,6 +144,8 @@ class BulletWorld {
   std::vector<BodyRecord*> dirtyBodies_;
   std::vector<ColliderRecord*> scratchChildren_;
   std::vector<uint64_t> scratchSerials_;
+  std::vector<ColliderRecord*> changingWorlds_;  // of a matrix change
+  std::vector<BodyRecord*> bodiesChangingWorlds_;
 
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
   float dampingStep_;  // the step length drags were converted for

@@ -50,7 +50,8 @@ struct ColliderRecord {
   std::unique_ptr<btRigidBody> standalone;  // made on first standalone use, kept for reuse
   ProxyInfo proxy;
   bool inWorld = false;  // the standalone object is in the Bullet world
-  int listIndex = -1;    // in BulletWorld's list of standalone objects
+  bool queryOnly = false;  // in the query world (its layer meets none), not the stepped one
+  int listIndex = -1;    // in BulletWorld's list of standalone objects, or the query world's
   int moverIndex = -1;   // in its list of those whose pose is looked at every step
   bool watched = false;  // still: its transform's watch tells the step when to look
   bool moved = false;    // a Transform move has made it kinematic

@@ -113,11 +113,13 @@ bool PhysicsQueries::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uin
                              bool includeTriggers, RaycastHit& hit) {
   const Vec3 dir = direction.Normalized();
   if (dir == Vec3{} || !(maxDistance > 0.0f)) return false;
-  world_.PrepareForQuery();
+  const bool queryWorldToo = world_.PrepareForQuery(layerMask);
   const float length = Distance(maxDistance);
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   ClosestRay ray(from, to, layerMask, includeTriggers);
+  // The same callback in both worlds: the second only takes a hit nearer than the first's.
   world_.dynamics().rayTest(from, to, ray);
+  if (queryWorldToo) world_.queryWorld().world().rayTest(from, to, ray);
   if (!ray.hasHit()) return false;
   const ProxyInfo* info = InfoOf(ray.m_collisionObject);
   ColliderRecord* record = info ? ColliderAt(*info, ray.childIndex) : nullptr;
@@ -135,10 +137,11 @@ bool PhysicsQueries::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uin
 int PhysicsQueries::OverlapSphere(Vec3 center, float radius, uint32_t layerMask, bool includeTriggers,
                                   std::vector<Collider*>& results) {
   results.clear();
-  world_.PrepareForQuery();
+  const bool queryWorldToo = world_.PrepareForQuery(layerMask);
   PlaceProbe(center, radius);
   SphereContacts contacts(&probe_, layerMask, includeTriggers, ++stamp_, results);
   world_.dynamics().contactTest(&probe_, contacts);
+  if (queryWorldToo) world_.queryWorld().world().contactTest(&probe_, contacts);
   return static_cast<int>(results.size());
 }
 
@@ -148,7 +151,8 @@ int PhysicsQueries::SphereCastAll(Vec3 origin, float radius, Vec3 direction, flo
   const Vec3 dir = direction.Normalized();
   if (dir == Vec3{}) return 0;
   const float length = maxDistance > 0.0f ? Distance(maxDistance) : 0.0f;
-  world_.PrepareForQuery();
+  const bool queryWorldToo = world_.PrepareForQuery(layerMask);
+  btCollisionWorld* queryWorld = queryWorldToo ? &world_.queryWorld().world() : nullptr;
 
   // What the sphere overlaps where it starts: a sweep would not report it reliably.
   PlaceProbe(origin, radius);
@@ -156,6 +160,7 @@ int PhysicsQueries::SphereCastAll(Vec3 origin, float radius, Vec3 direction, flo
   const uint32_t stamp = ++stamp_;
   SphereContacts contacts(&probe_, layerMask, includeTriggers, stamp, overlaps_);
   world_.dynamics().contactTest(&probe_, contacts);
+  if (queryWorld) queryWorld->contactTest(&probe_, contacts);
   for (Collider* collider : overlaps_) {
     ColliderRecord& record = *collider->record_;
     record.queryIndex = static_cast<int>(results.size());
@@ -176,6 +181,7 @@ int PhysicsQueries::SphereCastAll(Vec3 origin, float radius, Vec3 direction, flo
     to.setOrigin(ToBt(origin + dir * length));
     SweepHits sweep(layerMask, includeTriggers, stamp, length, results);
     world_.dynamics().convexSweepTest(&probeShape_, from, to, sweep);
+    if (queryWorld) queryWorld->convexSweepTest(&probeShape_, from, to, sweep);
   }
   std::sort(results.begin(), results.end(), [](const RaycastHit& a, const RaycastHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;

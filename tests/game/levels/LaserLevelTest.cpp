@@ -21,6 +21,7 @@
 #include "game/machine/LevelController.h"
 #include "game/machine/UpgradeButton.h"
 #include "game/machine/UphgradeButtonsController.h"
+#include "game/scene_helpers/ClickRaycast.h"
 #include "support/SpecialLevelFixture.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,24 @@ TEST_F(LaserLevelTest, CoinLasersPayTheirShareOfIncome) {
   LaserBall& star = LasersPool::instance->SpawnNewGold({0, 5, 0}, {1, 0, 0}, LaserBall::GoldType::Star);
   star.Click();
   EXPECT_EQ(ThreeGoldBallsController::instance->x5RewardValue, BigInteger(8 * 3));
+}
+
+// The tap shape meets nothing, so the step leaves it alone: a tap finds it where the laser is.
+TEST_F(LaserLevelTest, ATapOnAGoldLaserInFlightCollectsIt) {
+  Open(1);
+  HoldEmitter();
+  OnlineRevenueController::instance->totalRevenue = BigInteger(100);
+  LaserBall& l = LasersPool::instance->SpawnNewGold({0, 5, 0}, {2, 0, 0}, LaserBall::GoldType::Gold10P);
+  Frames(10);
+  ASSERT_TRUE(l.gameObject().activeSelf());
+  const Vec3 at = l.transform().position();
+  ASSERT_GT(at.x, 0.2f) << "in flight";
+  ClickRaycast::instance->OnTap(at + Vec3{0, 0.6f, -20}, {0, 0, 1});
+  EXPECT_TRUE(l.gameObject().activeSelf()) << "beside it, not on it";
+  const BigInteger before = Money();
+  ClickRaycast::instance->OnTap(at + Vec3{0.1f, 0, -20}, {0, 0, 1});
+  EXPECT_FALSE(l.gameObject().activeSelf());
+  EXPECT_GT(Money(), before);
 }
 
 // The mirror is worked out from the wall's nearest point: how close it comes to the exact
