@@ -404,14 +404,12 @@ void BulletWorld::PullPoses() {
     b->hasMovePosition = b->hasMoveRotation = false;
   }
   // Bodies mostly hang under one parent (the balls): its part of the arithmetic is done once.
-  ParentFrame frame;
   for (BodyRecord* b : bodies_) {
     Transform& t = b->object->transform();
     if (b->kinematic) {
       if (!b->hasMovePosition && !b->hasMoveRotation) continue;
       t.SetPosition(b->lastWorldPosition);
       t.SetRotation(b->lastWorldRotation);
-      frame.Forget();
       b->hasMovePosition = b->hasMoveRotation = false;
       // Read back, so that rounding through a parent does not look like a move next step.
       b->lastWorldPosition = t.position();
@@ -423,7 +421,7 @@ void BulletWorld::PullPoses() {
     const btTransform& xf = body.getWorldTransform();
     const Quat rotation = FromBt(xf.getRotation());
     const Vec3 position = b->OriginAt(FromBt(xf.getOrigin()), rotation);
-    frame.Write(t, position, rotation);
+    pullFrame_.Write(t, position, rotation);
     b->writtenPosition = t.localPosition;
     b->writtenRotation = t.localRotation;
     b->writtenStamp = t.localStamp();

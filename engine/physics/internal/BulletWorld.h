@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/PairFilter.h"
+#include "engine/physics/internal/ParentFrame.h"
 #include "engine/physics/internal/ProxyInfo.h"
 #include "engine/physics/internal/QueryWorld.h"
 
@@ -129,6 +130,7 @@ class BulletWorld {
   std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
   PairFilter filter_;
   ContactTracker tracker_;
+  ParentFrame pullFrame_;  // kept from step to step: the balls' parents rarely move
 
   std::vector<std::unique_ptr<ColliderRecord>> colliderRecords_;  // every record, pooled
   std::vector<ColliderRecord*> freeColliderRecords_;

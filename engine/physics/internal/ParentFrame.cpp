@@ -5,24 +5,18 @@
 namespace engine::phys {
 namespace {
 float SafeInverse(float s) { return s != 0.0f ? 1.0f / s : 0.0f; }
+bool NoZero(Quat q) { return q.x != 0 && q.y != 0 && q.z != 0 && q.w != 0; }
 }  // namespace
 
 void ParentFrame::Take(Chain& chain, const Transform* parent) {
   chain.parent = parent;
+  chain.stamp = parent ? parent->worldStamp() : 0;
   chain.identity = true;
   chain.depth = 0;
-  chain.memberCount = 0;
-  chain.allMembers = true;
   int depth = 0;
   for (const Transform* t = parent; t; t = t->parent()) {
     if (t->localPosition != Vec3{} || t->localRotation != Quat{} || t->localScale != Vec3{1, 1, 1}) {
       chain.identity = false;
-    }
-    if (depth < kMaxDepth) {
-      chain.members[static_cast<std::size_t>(depth)] = t;
-      chain.memberCount = depth + 1;
-    } else {
-      chain.allMembers = false;
     }
     ++depth;
   }
@@ -35,30 +29,15 @@ void ParentFrame::Take(Chain& chain, const Transform* parent) {
                                                  {SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)}};
   }
   chain.inverseRotation = parent->rotation().Inverse();
-}
-
-bool ParentFrame::Chain::Contains(const Transform* t) const {
-  for (int i = 0; i < memberCount; ++i) {
-    if (members[static_cast<std::size_t>(i)] == t) return true;
-  }
-  return !allMembers;
-}
-
-void ParentFrame::ForgetChainsThrough(const Transform& t) {
-  for (int i = 0; i < used_;) {
-    if (!chains_[static_cast<std::size_t>(i)].Contains(&t)) {
-      ++i;
-      continue;
-    }
-    // The last kept chain takes its slot.
-    chains_[static_cast<std::size_t>(i)] = chains_[static_cast<std::size_t>(used_ - 1)];
-    --used_;
-  }
+  chain.unturned = chain.inverseRotation == Quat{};
 }
 
 ParentFrame::Chain& ParentFrame::ChainOf(const Transform* parent) {
   for (int i = 0; i < used_; ++i) {
-    if (chains_[static_cast<std::size_t>(i)].parent == parent) return chains_[static_cast<std::size_t>(i)];
+    Chain& chain = chains_[static_cast<std::size_t>(i)];
+    if (chain.parent != parent) continue;
+    if (!parent || parent->worldStamp() != chain.stamp) Take(chain, parent);
+    return chain;
   }
   int slot = used_;
   if (used_ < kParents) {
@@ -87,9 +66,10 @@ void ParentFrame::Write(Transform& t, Vec3 position, Quat rotation) {
       local = Vec3::Scale(level.inverseRotation * (local - level.position), level.inverseScale);
     }
     t.localPosition = local;
-    t.localRotation = chain.inverseRotation * rotation;
+    // By the unit rotation every product term but one is a zero, which leaves a non-zero
+    // component as it is (a zero one takes its sign from the whole sum: worked out in full).
+    t.localRotation = chain.unturned && NoZero(rotation) ? rotation : chain.inverseRotation * rotation;
   }
-  if (t.childCount() > 0) ForgetChainsThrough(t);
 }
 
 }  // namespace engine::phys

@@ -4,14 +4,15 @@
 //
 // Bodies come back from a step in world space, and most of them share one of a few parents
 // (the balls of a machine, the ones in a hand). Each parent chain's part of the world-to-local
-// arithmetic (its inverse rotations and scales) is taken once for all of them; what each body
-// then computes is exactly what Transform::SetPosition and SetRotation would, so the local
-// values are the same to the bit. Writing a body moves no parent unless the body has children
-// of its own (a ball's looks hang under it): then the frames of the chains it is part of are
-// taken anew, and after any other write all of them.
+// arithmetic (its inverse rotations and scales) is taken once for all of them and kept from step
+// to step with the chain's change stamp (Transform::worldStamp): while nothing on the chain was
+// written or re-parented it still holds, whatever else moved (a ball's own looks, a hand). What
+// each body then computes is exactly what Transform::SetPosition and SetRotation would, so the
+// local values are the same to the bit.
 #include "engine/core/Math.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 class Transform;
@@ -23,8 +24,6 @@ class ParentFrame {
  public:
   // Places `t` at a world pose.
   void Write(Transform& t, Vec3 position, Quat rotation);
-  // Some other transform was written, perhaps one a parent hangs from.
-  void Forget() { used_ = 0; }
 
  private:
   static constexpr int kMaxDepth = 8;
@@ -36,18 +35,15 @@ class ParentFrame {
   };
   struct Chain {
     const Transform* parent = nullptr;
+    uint64_t stamp = 0;    // the parent's worldStamp() when taken
     bool identity = true;  // at the origin: world values are local ones
     int depth = 0;         // 0 with a parent: too deep, each write walks the tree
     std::array<Level, kMaxDepth> levels{};  // the root first
     Quat inverseRotation;                   // of the parent's world rotation
-    std::array<const Transform*, kMaxDepth> members{};  // the parent and its ancestors
-    int memberCount = 0;
-    bool allMembers = true;  // false: deeper than kept, any write with children may move it
-    bool Contains(const Transform* t) const;
+    bool unturned = false;                  // the parent's world rotation is the unit one by value
   };
   Chain& ChainOf(const Transform* parent);
   static void Take(Chain& chain, const Transform* parent);
-  void ForgetChainsThrough(const Transform& t);
 
   std::array<Chain, kParents> chains_{};
   int used_ = 0;

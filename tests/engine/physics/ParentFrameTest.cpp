@@ -1,12 +1,16 @@
 // Poses written back after a step land in the local values exactly as SetPosition and
-// SetRotation would put them, whatever the parents: shared, at the origin, rotated and scaled,
-// deeper than the frame keeps, or moved by an earlier write in the same pass.
+// SetRotation would put them, to the bit, whatever the parents: shared, at the origin, only
+// shifted, rotated and scaled, deeper than the frame keeps, moved by an earlier write in the
+// same pass, or moved, turned and re-parented by game code between two passes of a frame that
+// is kept from step to step.
 #include "PhysicsTestScene.h"
 #include "engine/physics/internal/ParentFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,7 +50,15 @@ class ParentFrameTest : public PhysicsTest {
     for (int i = 0; i < 4; ++i) make(0, {static_cast<float>(i), 0, 0}, {0, 0, 7.0f * i}, {1, 1, 1});  // 18..21
     for (int i = 0; i < 4; ++i) make(18 + i, {}, {}, {1, 1, 1});  // 22..25: one body under each
     make(3, {0, 0.5f, 0}, {}, {1, 1, 1});                   // 26: the looks of body 3, not a body
+    make(-1, {2, -1, 0.5f}, {}, {1, 1, 1});                 // 27: a parent that only shifts
+    make(27, {}, {}, {1, 1, 1});                            // 28: body under 27
     return tree;
+  }
+  static bool SameBits(const Tree& a, const Tree& b, std::size_t n) {
+    const engine::Transform& x = *a.nodes[n];
+    const engine::Transform& y = *b.nodes[n];
+    return std::memcmp(&x.localPosition.value(), &y.localPosition.value(), sizeof(engine::Vec3)) == 0 &&
+           std::memcmp(&x.localRotation.value(), &y.localRotation.value(), sizeof(engine::Quat)) == 0;
   }
 };
 
@@ -68,6 +80,42 @@ TEST_F(ParentFrameTest, WritesTheSameLocalValuesAsTheSetters) {
       ASSERT_EQ(framed.nodes[n]->localPosition.value(), plain.nodes[n]->localPosition.value()) << "write " << k << ", node " << n;
       ASSERT_EQ(framed.nodes[n]->localRotation.value(), plain.nodes[n]->localRotation.value()) << "write " << k << ", node " << n;
     }
+  }
+}
+
+TEST_F(ParentFrameTest, AFrameKeptAcrossStepsFollowsEveryChangeOfAChain) {
+  Tree framed = Build("a"), plain = Build("b");
+  engine::phys::ParentFrame frame;
+  // Between two passes, as game code does it; each on both trees.
+  const std::vector<std::function<void(Tree&)>> changes = {
+      [](Tree&) {},
+      [](Tree& t) { t.nodes[1]->localPosition = engine::Vec3{0.5f, 7, -1}; },
+      [](Tree& t) { t.nodes[0]->localRotation = engine::Quat::Euler(3, 0, 80); },
+      [](Tree& t) { t.nodes[27]->localRotation = engine::Quat::Euler(0, 0, 30); },
+      [](Tree& t) { t.nodes[27]->localRotation = engine::Quat{}; },
+      [](Tree& t) { t.nodes[27]->localScale = engine::Vec3{1, 2, 1}; },
+      [](Tree& t) { t.nodes[4]->SetParent(t.nodes[27], false); },
+      [](Tree& t) { t.nodes[6]->localPosition = engine::Vec3{0, 1, 0}; },
+      [](Tree& t) { t.nodes[2]->localPosition = engine::Vec3{1, 0, 0}; },
+  };
+  // (A body under a parent at the origin takes the pose as it is, -0 and all: not to the bit.)
+  const std::vector<int> bodies = {3, 4, 7, 28, 22};
+  // Rotations with zero components (-0 among them) and without, points with zero coordinates.
+  const engine::Quat turns[] = {engine::Quat::Euler(0, 0, 30), engine::Quat{-0.0f, 0, -0.5f, 0.8660254f},
+                                engine::Quat::Euler(10, 20, 30)};
+  for (std::size_t c = 0; c < changes.size(); ++c) {
+    changes[c](framed);
+    changes[c](plain);
+    for (std::size_t k = 0; k < bodies.size(); ++k) {
+      const float f = static_cast<float>(c * bodies.size() + k);
+      const engine::Vec3 position{k % 2 ? 0.0f : 0.7f * f - 3, 1.3f + f, k % 3 ? -0.0f : -0.4f * f};
+      const engine::Quat rotation = turns[(c + k) % 3];
+      const std::size_t i = static_cast<std::size_t>(bodies[k]);
+      frame.Write(*framed.nodes[i], position, rotation);
+      plain.nodes[i]->SetPosition(position);
+      plain.nodes[i]->SetRotation(rotation);
+    }
+    for (std::size_t n = 0; n < framed.nodes.size(); ++n) ASSERT_TRUE(SameBits(framed, plain, n)) << "change " << c << ", node " << n;
   }
 }
 
