@@ -106,10 +106,6 @@ void DummyBall::OnTriggerStay(engine::Collider& other) {
   dummy->OnBallCatch(*this, got);
 }
 
-void DummyBall::OnCollisionEnter(const engine::Collision& collision) {
-  if (collision.collider && collision.collider->CompareTag("Force field")) Push(*collision.collider, true);
-}
-
 void DummyBall::DropInto(engine::Collider& hallCollider, bool last) {
   Hall* hall = hallCollider.GetComponent<Hall>();
   if (!hall) return;

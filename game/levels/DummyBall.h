@@ -28,7 +28,9 @@ class DummyBall : public engine::Behaviour<DummyBall> {
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerStay(engine::Collider& other) override;
-  void OnCollisionEnter(const engine::Collision& collision) override;
+  // No solid-contact handler: every force field is a trigger (MachineBuilder's boosters), so one
+  // could never push on a solid touch, and a ball that hears none is not tracked against every
+  // board and ball it rolls over, step after step.
   void OnCloned(const engine::CloneMap& map) override {
     map.Remap(rb);
     lastDummy = nullptr;
