@@ -102,7 +102,8 @@ void Animator::LateUpdate() {
   if (!clip) return;
   // As GetCurrentStateNormalizedTime, without looking the clip up again.
   float t = clip->length <= 0 ? 1.0f : static_cast<float>((Now() - stateStart_) / clip->length);
-  if (FireEvents(*clip, t) && ClipOf(state_) != clip) return;  // a listener moved the animator on
+  // Most clips have no events: not even a call for them.
+  if (!clip->events.empty() && FireEvents(*clip, t) && ClipOf(state_) != clip) return;  // a listener moved the animator on
   if (clip->loop) {
     t -= std::floor(t);
   } else if (t >= 1.0f) {
