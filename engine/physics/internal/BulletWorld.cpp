@@ -404,12 +404,14 @@ void BulletWorld::PullPoses() {
     b->hasMovePosition = b->hasMoveRotation = false;
   }
   // Bodies mostly hang under one parent (the balls): its part of the arithmetic is done once.
+  pullFrame_.Recheck();
   for (BodyRecord* b : bodies_) {
     Transform& t = b->object->transform();
     if (b->kinematic) {
       if (!b->hasMovePosition && !b->hasMoveRotation) continue;
       t.SetPosition(b->lastWorldPosition);
       t.SetRotation(b->lastWorldRotation);
+      pullFrame_.Recheck();
       b->hasMovePosition = b->hasMoveRotation = false;
       // Read back, so that rounding through a parent does not look like a move next step.
       b->lastWorldPosition = t.position();

@@ -32,13 +32,12 @@ void ParentFrame::Take(Chain& chain, const Transform* parent) {
   chain.unturned = chain.inverseRotation == Quat{};
 }
 
-ParentFrame::Chain& ParentFrame::ChainOf(const Transform* parent) {
-  for (int i = 0; i < used_; ++i) {
-    Chain& chain = chains_[static_cast<std::size_t>(i)];
-    if (chain.parent != parent) continue;
-    if (!parent || parent->worldStamp() != chain.stamp) Take(chain, parent);
-    return chain;
-  }
+void ParentFrame::Revalidate(Chain& chain) {
+  if (!chain.parent || chain.parent->worldStamp() != chain.stamp) Take(chain, chain.parent);
+  chain.epoch = epoch_;
+}
+
+ParentFrame::Chain& ParentFrame::NewChain(const Transform* parent) {
   int slot = used_;
   if (used_ < kParents) {
     ++used_;
@@ -48,15 +47,12 @@ ParentFrame::Chain& ParentFrame::ChainOf(const Transform* parent) {
   }
   Chain& chain = chains_[static_cast<std::size_t>(slot)];
   Take(chain, parent);
+  chain.epoch = epoch_;
   return chain;
 }
 
-void ParentFrame::Write(Transform& t, Vec3 position, Quat rotation) {
-  const Chain& chain = ChainOf(t.parent());
-  if (chain.identity) {
-    t.localPosition = position;
-    t.localRotation = rotation;
-  } else if (chain.depth == 0) {
+void ParentFrame::WriteThrough(const Chain& chain, Transform& t, Vec3 position, Quat rotation) {
+  if (chain.depth == 0) {
     t.SetPosition(position);
     t.SetRotation(rotation);
   } else {

@@ -10,20 +10,31 @@
 // each body then computes is exactly what Transform::SetPosition and SetRotation would, so the
 // local values are the same to the bit.
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 #include <array>
 #include <cstdint>
-
-namespace engine {
-class Transform;
-}
 
 namespace engine::phys {
 
 class ParentFrame {
  public:
-  // Places `t` at a world pose.
-  void Write(Transform& t, Vec3 position, Quat rotation);
+  // Places `t` at a world pose. Inline: a step writes every moving body through here, most of
+  // them straight under a parent at the origin.
+  void Write(Transform& t, Vec3 position, Quat rotation) {
+    const Chain& chain = ChainOf(t.parent());
+    if (chain.identity) {
+      t.localPosition = position;
+      t.localRotation = rotation;
+    } else {
+      WriteThrough(chain, t, position, rotation);
+    }
+    // Only a transform with children can be on a chain: then each is looked at again.
+    if (t.childCount() > 0) Recheck();
+  }
+  // Transforms may have been written since (a new pass, a kinematic body set by hand): each
+  // chain's stamp is looked at again when it is next used, once.
+  void Recheck() { ++epoch_; }
 
  private:
   static constexpr int kMaxDepth = 8;
@@ -41,13 +52,26 @@ class ParentFrame {
     std::array<Level, kMaxDepth> levels{};  // the root first
     Quat inverseRotation;                   // of the parent's world rotation
     bool unturned = false;                  // the parent's world rotation is the unit one by value
+    uint64_t epoch = 0;                     // epoch_ when the stamp was last compared
   };
-  Chain& ChainOf(const Transform* parent);
+  Chain& ChainOf(const Transform* parent) {
+    for (int i = 0; i < used_; ++i) {
+      Chain& chain = chains_[static_cast<std::size_t>(i)];
+      if (chain.parent != parent) continue;
+      if (chain.epoch != epoch_) Revalidate(chain);
+      return chain;
+    }
+    return NewChain(parent);
+  }
+  void Revalidate(Chain& chain);
+  Chain& NewChain(const Transform* parent);
+  static void WriteThrough(const Chain& chain, Transform& t, Vec3 position, Quat rotation);
   static void Take(Chain& chain, const Transform* parent);
 
   std::array<Chain, kParents> chains_{};
   int used_ = 0;
   int next_ = 0;  // the slot taken over when a new parent comes
+  uint64_t epoch_ = 1;
 };
 
 }  // namespace engine::phys

@@ -106,6 +106,7 @@ TEST_F(ParentFrameTest, AFrameKeptAcrossStepsFollowsEveryChangeOfAChain) {
   for (std::size_t c = 0; c < changes.size(); ++c) {
     changes[c](framed);
     changes[c](plain);
+    frame.Recheck();  // a new pass, as the step begins one
     for (std::size_t k = 0; k < bodies.size(); ++k) {
       const float f = static_cast<float>(c * bodies.size() + k);
       const engine::Vec3 position{k % 2 ? 0.0f : 0.7f * f - 3, 1.3f + f, k % 3 ? -0.0f : -0.4f * f};
