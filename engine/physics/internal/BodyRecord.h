@@ -30,7 +30,7 @@ struct BodyRecord {
   // Shape as built: child i of the compound, or the one shape used directly.
   std::vector<ColliderRecord*> children;
   std::vector<uint64_t> childSerials;
-  Vec3 centerOfMass;  // object-local, scaled
+  Vec3 centerOfMass;  // object-local, scaled; set through SetCenterOfMass
   // The centre of mass in the world for the object's pose, and the object's origin for the
   // centre's. A ball is centred on its object: a rotated vector of +0 is +0 to the bit, so the
   // rotation is skipped and only the sum is kept, whose zero signs are those of the full sum.
@@ -40,10 +40,13 @@ struct BodyRecord {
   Vec3 OriginAt(Vec3 centre, Quat rotation) const {
     return Centred() ? centre - Vec3{} : centre - rotation * centerOfMass;
   }
-  bool Centred() const {
+  bool Centred() const { return centred; }
+  void SetCenterOfMass(Vec3 com) {
     constexpr Vec3 kOrigin{};
-    return std::memcmp(&centerOfMass, &kOrigin, sizeof(Vec3)) == 0;
+    centerOfMass = com;
+    centred = std::memcmp(&centerOfMass, &kOrigin, sizeof(Vec3)) == 0;
   }
+  bool centred = true;  // the centre of mass is +0 to the bit: looked at once, not every pose
   Vec3 localScaleBuilt{1, 1, 1};
   bool convexShape = false;
   float innerRadius = 0.0f;

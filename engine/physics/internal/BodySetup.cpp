@@ -49,7 +49,7 @@ void BodySetup::BuildShape(BodyRecord& b, const std::vector<ColliderRecord*>& ch
     }
     if (total > 0.0f) com *= 1.0f / total;
   }
-  b.centerOfMass = com;
+  b.SetCenterOfMass(com);
 
   // The old compound goes only once the body holds the new shape.
   std::unique_ptr<btCompoundShape> old = std::move(b.compound);

@@ -41,7 +41,12 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
   return 0.5f * (a->getFriction() + b->getFriction());
 }
 
-int LayerOf(const GameObject& object) { return std::clamp(static_cast<int>(object.layer), 0, 31); }
+int LayerOf(const GameObject& object) {
+  // Read for every body every step: within range, as nearly always, one comparison.
+  const int layer = object.layer;
+  if (static_cast<unsigned>(layer) <= 31u) return layer;
+  return layer < 0 ? 0 : 31;
+}
 
 struct SteppingGuard {
   bool& flag;
@@ -302,7 +307,9 @@ bool BulletWorld::CheckQueryOnly(uint32_t layerMask) {
 void BulletWorld::CheckForChanges() {
   for (BodyRecord* b : bodies_) {
     const GameObject& object = *b->object;
-    const bool rescaled = object.transform().localScale != b->localScaleBuilt;
+    // Nothing local written since the step wrote the pose back: not rescaled either.
+    const Transform& t = object.transform();
+    const bool rescaled = t.localStamp() != b->writtenStamp && t.localScale != b->localScaleBuilt;
     if (rescaled) QueueCollidersOf(object);
     if (rescaled || LayerOf(object) != b->proxy.layer) QueueBody(*b);
   }
