@@ -15,6 +15,7 @@ void Animator::Awake() { stateStart_ = Now(); }
 
 void Animator::OnEnable() {
   state_ = entryState;
+  clipKnown_ = false;
   stateStart_ = Now();
   positionAtStateStart_ = transform().localPosition;
   settled_ = false;
@@ -36,6 +37,16 @@ float Animator::ClipLength(std::string_view state) const {
   return defaultClipLength;
 }
 
+const AnimationClip* Animator::CurrentClip() {
+  if (!clipKnown_ || clipsAt_ != clips.data() || clipsCount_ != clips.size()) {
+    currentClip_ = ClipOf(state_);
+    clipsAt_ = clips.data();
+    clipsCount_ = clips.size();
+    clipKnown_ = true;
+  }
+  return currentClip_;
+}
+
 const AnimationClip* Animator::ClipOf(std::string_view state) const {
   for (const AnimationClip& clip : clips) {
     if (clip.state == state) return &clip;
@@ -45,6 +56,7 @@ const AnimationClip* Animator::ClipOf(std::string_view state) const {
 
 void Animator::EnterState(std::string_view name, float normalizedTime) {
   state_.assign(name);
+  clipKnown_ = false;
   stateStart_ = Now() - static_cast<double>(normalizedTime) * ClipLength(state_);
   positionAtStateStart_ = transform().localPosition;
   settled_ = false;
@@ -98,12 +110,12 @@ bool Animator::GetBool(std::string_view name) const { return GetFloat(name) != 0
 
 void Animator::LateUpdate() {
   if (settled_) return;
-  const AnimationClip* clip = ClipOf(state_);
+  const AnimationClip* clip = CurrentClip();
   if (!clip) return;
   // As GetCurrentStateNormalizedTime, without looking the clip up again.
   float t = clip->length <= 0 ? 1.0f : static_cast<float>((Now() - stateStart_) / clip->length);
   // Most clips have no events: not even a call for them.
-  if (!clip->events.empty() && FireEvents(*clip, t) && ClipOf(state_) != clip) return;  // a listener moved the animator on
+  if (!clip->events.empty() && FireEvents(*clip, t) && CurrentClip() != clip) return;  // a listener moved the animator on
   if (clip->loop) {
     t -= std::floor(t);
   } else if (t >= 1.0f) {

@@ -34,6 +34,7 @@ class Animator : public Behaviour<Animator> {
   std::vector<std::pair<std::string, float>> clipLengths;
   float defaultClipLength = 0.25f;
   bool realTime = true;  // false: clips follow game time and stop while the game is frozen
+  // A state finds its clip by name when it is entered (and again after clips were added).
   std::vector<AnimationClip> clips;
   // The state every enable starts in (a popup opened again plays its entry, not its last exit).
   std::string entryState = "Idle";
@@ -75,6 +76,8 @@ class Animator : public Behaviour<Animator> {
  private:
   double Now() const;
   const AnimationClip* ClipOf(std::string_view state) const;
+  // The current state's clip, looked up once per state (and again if clips were added since).
+  const AnimationClip* CurrentClip();
   void Apply(const AnimationClip& clip, float t);
   // True when a listener was called: it may have moved the animator on.
   bool FireEvents(const AnimationClip& clip, float rawTime);
@@ -98,6 +101,10 @@ class Animator : public Behaviour<Animator> {
   int triggerCount_ = 0;
   Vec3 positionAtStateStart_{};
   bool settled_ = false;  // a finished clip has been applied at its end and needs nothing more
+  const AnimationClip* currentClip_ = nullptr;
+  const AnimationClip* clipsAt_ = nullptr;  // clips.data() and size when currentClip_ was found
+  std::size_t clipsCount_ = 0;
+  bool clipKnown_ = false;
   // The images and texts under an alpha tween's target, gathered once and again only after the
   // hierarchy changed.
   struct Faders {

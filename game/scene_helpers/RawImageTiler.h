@@ -3,6 +3,7 @@
 // game time (a frozen game stops it). The rectangle wraps after a whole unit, which a repeating
 // picture does not show, so it never drifts far enough to lose precision.
 #include "engine/core/Component.h"
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/time/Time.h"
@@ -15,8 +16,11 @@ class RawImageTiler : public engine::Behaviour<RawImageTiler> {
   engine::Vec2 tileDir{};
 
   void Update() override {
-    auto* image = GetComponent<engine::Image>();
+    engine::Image* image = image_.In(&gameObject());
     if (!image) return;
     image->uvRect.x = std::fmod(image->uvRect.x + tileDir.x * engine::Time::deltaTime(), 1.0f);
   }
+
+ private:
+  engine::ComponentLookup<engine::Image> image_;
 };

@@ -7,9 +7,10 @@
 #include <algorithm>
 
 void GoldBallPointer::LateUpdate() {
+  if (!target) return;  // no tutorial under way: most of every session
   auto* rect = GetComponent<engine::RectTransform>();
   const engine::Camera* camera = engine::Camera::main();
-  if (!target || !rect || !camera) return;
+  if (!rect || !camera) return;
   const engine::Vec3 at = camera->WorldToViewportPoint(target->position());
   // Anchors are fractions of the canvas, as the viewport point is of the view.
   rect->anchorMin = rect->anchorMax = {at.x, at.y};

@@ -36,6 +36,31 @@ TEST_F(AnimatorTest, ClipLengthsByStateAndAGameTimeClock) {
   EXPECT_FLOAT_EQ(anim.GetCurrentStateNormalizedTime(), 1.0f);
 }
 
+// A state looks its clip up once: a clip added while the state plays (the list growing) is
+// still found, and a state entered again finds its own clip anew.
+TEST_F(AnimatorTest, AClipAddedWhileItsStatePlaysIsFoundAndEachStatePlaysItsOwn) {
+  engine::Animator& anim = Make();
+  auto grow = [](const char* state, engine::Vec3 to) {
+    engine::AnimationClip clip;
+    clip.state = state;
+    clip.length = 0.1f;
+    clip.tweens.push_back({.property = engine::Tween::Property::Scale, .from = {1, 1, 1}, .to = to,
+                           .ease = engine::Tween::Ease::Linear});
+    return clip;
+  };
+  anim.clips.push_back(grow("small", {0.5f, 0.5f, 0.5f}));
+  anim.SetTrigger("big");  // no clip yet: nothing moves
+  Frames(2);
+  EXPECT_EQ(anim.transform().localScale.value(), (engine::Vec3{1, 1, 1}));
+  for (int i = 0; i < 8; ++i) anim.clips.push_back(grow("other", {3, 3, 3}));  // the list moves in memory
+  anim.clips.push_back(grow("big", {2, 2, 2}));
+  Frames(10);
+  EXPECT_EQ(anim.transform().localScale.value(), (engine::Vec3{2, 2, 2}));
+  anim.SetTrigger("small");
+  Frames(10);
+  EXPECT_EQ(anim.transform().localScale.value(), (engine::Vec3{0.5f, 0.5f, 0.5f}));
+}
+
 // A bool set every physics step must not restart its clip each time: only a change enters.
 TEST_F(AnimatorTest, ABoolEntersItsStateOnlyWhenItChanges) {
   engine::Animator& anim = Make();
