@@ -12,6 +12,8 @@
 #include "game/economy/MoneyController.h"
 #include "game/economy/StarsBarControlle.h"
 #include "game/idle/OfflineEarningController.h"
+#include "game/levels/Dummy.h"
+#include "game/levels/DummyBall.h"
 #include "game/levels/DummyBallsSpawner.h"
 #include "game/levels/FireMecItem.h"
 #include "game/levels/Forge.h"
@@ -137,6 +139,7 @@ void ScriptedPlayer::CollectGoldBalls(double realSeconds) {
     GoldUnder<BallBonus>(&parent->gameObject(), things, [](BallBonus&) { return true; },
                          [](void* p) { static_cast<BallBonus*>(p)->Click(); });
   }
+  if (DummyBallsSpawner::instance) HeldGold(things);
   if (BallsPoolSpawner* pool = BallsPoolSpawner::instance) {
     GoldUnder<BallW3>(&pool->gameObject(), things, [](BallW3& b) { return b.gold; },
                       [](void* p) { static_cast<BallW3*>(p)->CollectGold(); });
@@ -156,10 +159,40 @@ void ScriptedPlayer::CollectGoldBalls(double realSeconds) {
   // first, and a run must replay exactly.
   for (const GoldThing& thing : things) {
     double& shownFor = goldSeenFor_[thing.object];
-    if (shownFor < options_.goldReactionSeconds) continue;
+    if (shownFor < options_.goldReactionSeconds || !thing.collect) continue;
     thing.collect(thing.object);  // out of play at once; the next frame no longer lists it
     shownFor = 0;
   }
+}
+
+// A gold ball a dummy holds is in view in its hand: the player's reaction time runs on while it
+// is passed from hand to hand, and the tap comes once the ball is loose again. (A dummy level's
+// star ball spends well under a second loose between two hands, and the player would otherwise
+// never get to it before it reaches the last open part's collector.)
+void ScriptedPlayer::HeldGold(std::vector<GoldThing>& things) {
+  const LevelController* levels = LevelController::instance;
+  if (!levels || !levels->currLevel) return;
+  RefreshDummies(*levels->currLevel);
+  for (const Dummy* dummy : dummies_) {
+    const DummyBall* held = dummy->myDummyBall;
+    if (!held || !held->gold || !held->throwing || !held->gameObject().activeInHierarchy()) continue;
+    if (auto* bonus = held->GetComponent<BallBonus>()) things.push_back({bonus, nullptr});
+  }
+}
+
+// A level's dummies come with its parts: looked for again only in another level or once
+// another part is open (the walk through the whole machine at every glance cost more than a
+// tenth of a dummy level's simulation).
+void ScriptedPlayer::RefreshDummies(Level& level) {
+  int open = 0;
+  if (const auto* strip = UphgradeButtonsController::instance) {
+    for (const UpgradeButton* button : strip->upgradeButtons) open += button && button->bought ? 1 : 0;
+  }
+  if (&level == dummiesOf_ && open == dummiesAtParts_) return;
+  dummiesOf_ = &level;
+  dummiesAtParts_ = open;
+  dummies_.clear();
+  level.gameObject().GetComponentsInChildren(dummies_, /*includeInactive=*/true);
 }
 
 void ScriptedPlayer::ClaimStars() {

@@ -21,6 +21,7 @@
 #include <vector>
 
 class BallBonus;
+class Dummy;
 class FireMecItem;
 class Level;
 class UpgradeButton;
@@ -47,7 +48,7 @@ class ScriptedPlayer {
 
   struct GoldThing {
     void* object;
-    void (*collect)(void*);
+    void (*collect)(void*);  // null: in view, but not to be tapped where it is
   };
   long long levelsBought() const { return levelsBought_; }
   int forgeLevelsBought() const { return forgeLevelsBought_; }
@@ -60,6 +61,8 @@ class ScriptedPlayer {
   void FinishPurchase();
   void EarnStars(double realSeconds);
   void CollectGoldBalls(double realSeconds);
+  void HeldGold(std::vector<GoldThing>& things);
+  void RefreshDummies(Level& level);
   void ClaimStars();
   void CloseLevelComplete();  // and the other popups a player closes
   void Shop();
@@ -88,6 +91,9 @@ class ScriptedPlayer {
   // Every fire item of the level, shown or hidden: walking the level for them at every glance
   // would cost more than the rest of the player. Kept while the level and the items stay.
   std::vector<FireMecItem*> fireItems_;
+  std::vector<Dummy*> dummies_;  // of dummiesOf_ with dummiesAtParts_ parts open
+  const Level* dummiesOf_ = nullptr;
+  int dummiesAtParts_ = -1;
   std::vector<FireMecItem*> burning_;  // reused between glances
   const Level* fireItemsOf_ = nullptr;
   std::uint64_t fireCensusSeen_ = 0;

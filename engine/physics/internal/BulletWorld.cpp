@@ -95,6 +95,20 @@ void MakeRoomForPairs(btOverlappingPairCache& cache, btOverlapFilterCallback* fi
   cache.setOverlapFilterCallback(filter);
 }
 
+// Offers the pair cache a pair of one object with each it is shown; the cache's filter decides.
+class PairOffer : public btBroadphaseAabbCallback {
+ public:
+  PairOffer(btBroadphaseProxy& self, btOverlappingPairCache& cache) : self_(self), cache_(cache) {}
+  bool process(const btBroadphaseProxy* other) override {
+    if (other != &self_) cache_.addOverlappingPair(&self_, const_cast<btBroadphaseProxy*>(other));
+    return true;
+  }
+
+ private:
+  btBroadphaseProxy& self_;
+  btOverlappingPairCache& cache_;
+};
+
 template <class T>
 void Reserve(std::vector<T>& v, std::size_t n) {
   if (n > v.capacity()) v.reserve(std::max(n, 2 * v.capacity()));
@@ -116,12 +130,7 @@ BulletWorld::BulletWorld() : dampingStep_(Time::fixedDeltaTime()) {
   boxSphere_->m_swapped = true;
   dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
   dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
-  // A moving ball's box in the tree reaches ahead of it by its own half size: it outgrows the
-  // box every few steps instead of nearly every step, and only then is it put back into the
-  // tree and both trees searched again for what it meets (water and dummy levels: 3-5 % fewer
-  // instructions for the whole run).
-  broadphase_->setVelocityPrediction(1.0f);
+  broadphase_ = SteppedWorld::MakeBroadphase();
   solver_ = std::make_unique<RoomySolver>();
   dynamics_ = std::make_unique<SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
   dynamics_->setGravity(ToBt(gravity_));
@@ -554,10 +563,12 @@ void BulletWorld::Flush() {
 }
 
 void BulletWorld::ReserveForRecords() {
-  // A record's first entry into the world, and the first time it stands on its own, take
-  // blocks from the physics library (its broadphase proxy, tree nodes, its object) and room in
-  // the lists: kept ready now, while the level loads, so that steady play allocates nothing
-  // when a pooled ball is used for the first time or more of them are out than ever before.
+  // A record's first entry into the query world (its broadphase proxy, tree nodes), and the
+  // first time it stands on its own (its object), take blocks from the physics library, and room
+  // in the lists: kept ready now, while the level loads, so that steady play allocates nothing
+  // when a pooled ball is used for the first time or more of them are out than ever before. The
+  // stepped world's broadphase made all its entries with it; which world an object outside both
+  // will enter is not known, so the tree's blocks are kept for all of them.
   recordsGrew_ = false;
   std::size_t colliders = 0, withoutObject = 0;
   for (const auto& r : colliderRecords_) {
@@ -581,8 +592,8 @@ void BulletWorld::ReserveForRecords() {
   if (objectBlock != proxyBlock && objectBlock != nodeBlock) BulletAllocator::KeepSpare(sizeof(btRigidBody), withoutObject);
   static_cast<SteppedWorld&>(*dynamics_).Reserve(static_cast<int>(bodies + colliders));
   static_cast<RoomySolver&>(*solver_).Reserve(static_cast<int>(bodies + colliders));
-  // Boxes reach ahead of moving balls, so pairs outnumber contacts; four an object is more than
-  // a machine's busiest moment holds.
+  // Boxes meet a little before their shapes touch, so pairs outnumber contacts; four an object
+  // is more than a machine's busiest moment holds.
   MakeRoomForPairs(*broadphase_->getOverlappingPairCache(), &filter_, 4 * static_cast<int>(bodies + colliders), dispatcher_.get());
   queryWorld_->Reserve(bodies + colliders);
   Reserve(bodies_, bodies);
@@ -930,12 +941,15 @@ void BulletWorld::ResettleBody(BodyRecord& b) {
   btBroadphaseProxy* handle = b.body->getBroadphaseHandle();
   if (handle) {
     broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(handle, dispatcher_.get());
-    // The broadphase looks for a body's pairs again only once its box leaves the room kept
-    // ahead of it: a ball let go from rest in a hand would fall through a thin board first.
+    // The broadphase makes pairs only as box ends pass each other, and the filter turned down
+    // those the body had before (a kinematic ball against a board): a ball let go from rest in a
+    // hand would fall through a thin board first. Everything its box overlaps now is offered.
     btVector3 min, max;
     b.body->getCollisionShape()->getAabb(b.body->getWorldTransform(), min, max);
     const btVector3 reach(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
-    broadphase_->setAabbForceUpdate(handle, min - reach, max + reach, dispatcher_.get());
+    broadphase_->setAabb(handle, min - reach, max + reach, dispatcher_.get());
+    PairOffer offer(*handle, *broadphase_->getOverlappingPairCache());
+    broadphase_->aabbTest(min - reach, max + reach, offer);
   }
   b.body->activate(true);
 }

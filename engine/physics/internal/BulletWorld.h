@@ -13,6 +13,7 @@
 #include "engine/physics/internal/ParentFrame.h"
 #include "engine/physics/internal/ProxyInfo.h"
 #include "engine/physics/internal/QueryWorld.h"
+#include "engine/physics/internal/SortedBroadphase.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -122,7 +123,7 @@ class BulletWorld {
   // Bullet, in the order it is built; torn down in reverse.
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<SortedBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   std::unique_ptr<QueryWorld> queryWorld_;

@@ -2,9 +2,32 @@
 
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
+#include <string>
 
 namespace engine::phys {
+
+// The broadphase keeps the ends of every box sorted along each axis and moves only the ends of
+// what moved, a few places a step. A machine is a few dozen balls rolling along still boards:
+// the bounding-volume tree put a moving ball back into the tree and searched both its trees
+// again every few steps, which cost a water or dummy level's simulation a fifth of its
+// instructions. The bounds are far beyond any machine (they span tens of metres); an end outside
+// them counts as on them, so a box out there still meets everything it overlaps, only more.
+std::unique_ptr<SortedBroadphase> SteppedWorld::MakeBroadphase() {
+  const btVector3 reach(1024, 1024, 1024);
+  return std::make_unique<SortedBroadphase>(-reach, reach, kMostObjects);
+}
+
+void SteppedWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+  const auto* broadphase = static_cast<const SortedBroadphase*>(getBroadphase());
+  if (broadphase->getNumHandles() >= static_cast<unsigned>(kMostObjects) - 1) {
+    log::Error("physics: more than " + std::to_string(kMostObjects - 1) + " objects in the world; this one is left out");
+    return;
+  }
+  btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+}
 
 void SteppedWorld::Reserve(int objects) {
   if (objects <= m_collisionObjects.capacity()) return;

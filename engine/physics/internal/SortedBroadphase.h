@@ -1,0 +1,25 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine::phys {
+
+// The sort-and-sweep broadphase, with rays and sweeps shown only the objects whose boxes meet
+// the box around their whole path, and every entry's box kept from the start. It keeps no tree for rays (one would be refreshed at every
+// move, which is what the sort saves), and without one the library's own walk hands every
+// object of the world to every ray and every fast body's sweep, each then cast against it in
+// full: a crowded machine's step cost ten times as much.
+class SortedBroadphase : public bt32BitAxisSweep3 {
+ public:
+  SortedBroadphase(const btVector3& worldMin, const btVector3& worldMax, unsigned int mostObjects);
+
+  // The library's sort keeps a new entry's box only in its sorted ends; its own box, which
+  // rays, sweeps and box searches read, would stay whatever the handle last held until the
+  // object's first move (a board never moves).
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override;
+  void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
+               const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
+};
+
+}  // namespace engine::phys
