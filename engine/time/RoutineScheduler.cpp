@@ -82,6 +82,8 @@ void RoutineScheduler::NoteWait(Entry& entry, const Routine::promise_type& leaf)
   entry.wakeMicros = leaf.wakeMicros;
   entry.waitFrame = leaf.waitFrame;
   ++waiting_[Slot(entry.wait)];
+  if (entry.wait == WaitKind::GameSeconds) gameWakeBound_ = std::min(gameWakeBound_, entry.wakeMicros);
+  if (entry.wait == WaitKind::RealSeconds) realWakeBound_ = std::min(realWakeBound_, entry.wakeMicros);
 }
 
 void RoutineScheduler::Advance(std::size_t index) {
@@ -158,17 +160,52 @@ void RoutineScheduler::Resume(Phase phase) {
     const Clocks now{Time::frameCount(), Time::gameMicros(), Time::realMicros()};
     // Routines started during this pass are appended and were already run once by Start.
     const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      const Entry& e = entries_[i];
-      // Most entries wait on a clock: decided from two numbers, before anything else is read.
-      if (e.wait == WaitKind::GameSeconds || e.wait == WaitKind::RealSeconds) {
-        const int64_t clock = e.wait == WaitKind::GameSeconds ? now.gameMicros : now.realMicros;
-        if (phase != Phase::AfterUpdate || clock < e.wakeMicros || now.frame <= e.waitFrame) continue;
-      }
-      if (e.root && !e.stopped && IsDue(e, phase, now)) Advance(i);
+    if (phase == Phase::AfterUpdate && now.gameMicros < gameWakeBound_ && now.realMicros < realWakeBound_) {
+      ResumeFrameWaits(now, count);
+    } else {
+      ResumeEveryDue(phase, now, count);
     }
   }
   if (needsCompact_) Compact();
+}
+
+void RoutineScheduler::ResumeEveryDue(Phase phase, const Clocks& now, std::size_t count) {
+  // The clock bounds are taken anew from what this pass sees, and what waits again meanwhile.
+  if (phase == Phase::AfterUpdate) gameWakeBound_ = realWakeBound_ = INT64_MAX;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Entry& e = entries_[i];
+    // Most entries wait on a clock: decided from two numbers, before anything else is read.
+    if (e.wait == WaitKind::GameSeconds || e.wait == WaitKind::RealSeconds) {
+      const bool game = e.wait == WaitKind::GameSeconds;
+      const int64_t clock = game ? now.gameMicros : now.realMicros;
+      if (phase != Phase::AfterUpdate) continue;
+      if (clock < e.wakeMicros || now.frame <= e.waitFrame) {
+        if (e.root) (game ? gameWakeBound_ : realWakeBound_) = std::min(game ? gameWakeBound_ : realWakeBound_, e.wakeMicros);
+        continue;
+      }
+    }
+    if (e.root && !e.stopped && IsDue(e, phase, now)) Advance(i);
+  }
+}
+
+void RoutineScheduler::ResumeFrameWaits(const Clocks& now, std::size_t count) {
+  // No clock is due: only waits on the next frame or a condition can be, and there are this
+  // many of them; the pass ends at the last (most routines wait on a clock, a few on frames).
+  int left = waiting_[Slot(WaitKind::None)] + waiting_[Slot(WaitKind::NextFrame)] + waiting_[Slot(WaitKind::Until)] +
+             waiting_[Slot(WaitKind::While)];
+  for (std::size_t i = 0; i < count && left > 0; ++i) {
+    const Entry& e = entries_[i];
+    if (!e.root) continue;
+    switch (e.wait) {
+      case WaitKind::None:
+      case WaitKind::NextFrame:
+      case WaitKind::Until:
+      case WaitKind::While: break;
+      default: continue;
+    }
+    --left;
+    if (!e.stopped && IsDue(e, Phase::AfterUpdate, now)) Advance(i);
+  }
 }
 
 void RoutineScheduler::Compact() {

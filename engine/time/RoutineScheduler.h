@@ -71,6 +71,8 @@ class RoutineScheduler {
   static bool IsDue(const Entry& entry, Phase phase, const Clocks& now);
   static bool ConditionDue(const Entry& entry);
   void NoteWait(Entry& entry, const Routine::promise_type& leaf);
+  void ResumeEveryDue(Phase phase, const Clocks& now, std::size_t count);
+  void ResumeFrameWaits(const Clocks& now, std::size_t count);
   void Finish(Entry& entry);
   void Compact();
   // A pass after the end of frame or a physics step has nothing to do unless some routine
@@ -79,6 +81,10 @@ class RoutineScheduler {
 
   std::vector<Entry> entries_;
   std::array<int, 9> waiting_{};  // live entries by their wait
+  // No entry waiting on game or real seconds wakes before these: while both clocks are short of
+  // them, a pass after the updates looks only for the waits on frames and conditions.
+  int64_t gameWakeBound_ = 0;
+  int64_t realWakeBound_ = 0;
   uint32_t nextId_ = 1;
   bool needsCompact_ = false;
 };

@@ -37,6 +37,23 @@ class Runner : public engine::Behaviour<Runner> {
     co_await engine::WaitForEndOfFrame();
     events.push_back("end");
   }
+  // Marks every frame until stopped.
+  engine::Routine Ticks(const char* name) {
+    while (true) {
+      co_await engine::NextFrame();
+      events.push_back(name);
+    }
+  }
+  engine::Routine Timed(const char* name, float seconds, bool real) {
+    while (true) {
+      if (real) {
+        co_await engine::WaitForSecondsRealtime(seconds);
+      } else {
+        co_await engine::WaitForSeconds(seconds);
+      }
+      events.push_back(name);
+    }
+  }
   engine::Routine Failing() {
     co_await engine::NextFrame();
     throw std::invalid_argument("bad moment text");
@@ -92,6 +109,37 @@ TEST_F(RoutineTest, StartRunsToFirstWaitAndNestedRoutinesResumeTheirParent) {
   EXPECT_THAT(runner.events, ElementsAre("child", "parent"));
   Frames(1);
   EXPECT_THAT(runner.events, ElementsAre("child", "parent", "until", "end"));
+}
+
+// Frames in which no clock is due skip the clock waits; when one is, everything due that frame
+// resumes in the order the routines were started, as on every other frame.
+TEST_F(RoutineTest, ClockAndFrameWaitsResumeInStartOrderWhenTheyMeet) {
+  runner.StartCoroutine(runner.Timed("game", 0.1f, false));
+  const engine::RoutineId stopped = runner.StartCoroutine(runner.Ticks("gone"));
+  runner.StartCoroutine(runner.Ticks("tick"));
+  runner.StartCoroutine(runner.Timed("real", 0.15f, true));
+  Frames(1);
+  runner.StopCoroutine(stopped);
+  runner.events.clear();
+  Frames(19);
+  // Within each frame: "game" before "tick" before "real", whichever of them ran.
+  int game = 0, real = 0, ticks = 0;
+  for (std::size_t i = 0; i < runner.events.size(); ++i) {
+    const std::string& e = runner.events[i];
+    ASSERT_NE(e, "gone");
+    if (e == "tick") {
+      ++ticks;
+    } else if (e == "game") {
+      ++game;
+      ASSERT_TRUE(i + 1 < runner.events.size() && runner.events[i + 1] == "tick") << "game resumes before tick, " << i;
+    } else {
+      ++real;
+      ASSERT_TRUE(i > 0 && runner.events[i - 1] == "tick") << "real resumes after tick, " << i;
+    }
+  }
+  EXPECT_EQ(ticks, 19);
+  EXPECT_GE(game, 2);  // 0.1 s: every 6th or 7th frame
+  EXPECT_GE(real, 1);
 }
 
 TEST_F(RoutineTest, DeactivationStopsRoutinesAndReactivationDoesNotRestartThem) {
