@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -115,6 +116,13 @@ namespace {
 [[gnu::always_inline]] inline Quat Down(Quat r, const Transform& t) {
   if (r.x != 0 && r.y != 0 && r.z != 0 && r.w != 0 && t.IsIdentityToTheBit()) return r;
   return r * t.localRotation.value();
+}
+// Turning back by the unit rotation (whatever the signs of its zeros) adds only zeros to each
+// component of a (finite) point: a non-zero component stays as it is, and so does a +0, since a
+// sum with a +0 in it is -0 only when every term is -0; a -0 takes its sign from the whole sum.
+// Dividing by a unit scale keeps every value.
+[[gnu::always_inline]] inline bool AnyNegativeZero(Vec3 v) {
+  return (v.x == 0 && std::signbit(v.x)) || (v.y == 0 && std::signbit(v.y)) || (v.z == 0 && std::signbit(v.z));
 }
 }  // namespace
 
@@ -253,7 +261,9 @@ void Transform::GetWorldPose(Vec3& position, Quat& rotation, const Vec3* localPo
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
-  const Vec3 unrotated = localRotation.value().Inverse() * (inParent - localPosition);
+  const Vec3 shifted = inParent - localPosition;
+  if (OnlyShifts() && !AnyNegativeZero(shifted)) return shifted;  // turned back and divided into itself
+  const Vec3 unrotated = localRotation.value().Inverse() * shifted;
   const Vec3 scale = localScale;
   auto safe = [](float s) { return s != 0.0f ? 1.0f / s : 0.0f; };
   return Vec3::Scale(unrotated, {safe(scale.x), safe(scale.y), safe(scale.z)});

@@ -76,6 +76,15 @@ class Transform {
   // The local values are the identity to the bit: +0 offset, the unit rotation, unit scale
   // (pool parents, holders of icons and tap shapes). Kept with the stamp it was worked out for.
   bool IsIdentityToTheBit() const;
+  // The unit rotation and unit scale by value (-0 counts as 0): a level that only shifts (a
+  // machine's part holders, the row of levels). Kept with the stamp it was worked out for.
+  bool OnlyShifts() const {
+    if (shiftsStamp_ != changeStamp_) {
+      onlyShifts_ = localRotation.value() == Quat{} && localScale.value() == Vec3{1, 1, 1};
+      shiftsStamp_ = changeStamp_;
+    }
+    return onlyShifts_;
+  }
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 forward() const { return TransformDirection({0, 0, 1}); }
@@ -128,6 +137,8 @@ class Transform {
   mutable Quat worldRotation_;
   mutable uint64_t identityStamp_ = 0;  // changeStamp_ when identity_ was worked out
   mutable bool identity_ = false;
+  mutable uint64_t shiftsStamp_ = 0;  // changeStamp_ when onlyShifts_ was worked out
+  mutable bool onlyShifts_ = false;
   struct Chain;
   static inline thread_local uint64_t stamps_ = 0;
   static inline std::atomic<uint64_t> watchedMoves_{0};

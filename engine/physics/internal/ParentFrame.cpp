@@ -2,10 +2,16 @@
 
 #include "engine/core/Transform.h"
 
+#include <cmath>
+
 namespace engine::phys {
 namespace {
 float SafeInverse(float s) { return s != 0.0f ? 1.0f / s : 0.0f; }
-bool NoZero(Quat q) { return q.x != 0 && q.y != 0 && q.z != 0 && q.w != 0; }
+// See Transform.cpp: through the unit rotation and a unit scale, a vector or rotation without
+// -0 components comes out as it went in, to the bit.
+bool NegativeZero(float f) { return f == 0 && std::signbit(f); }
+bool AnyNegativeZero(Vec3 v) { return NegativeZero(v.x) || NegativeZero(v.y) || NegativeZero(v.z); }
+bool AnyNegativeZero(Quat q) { return NegativeZero(q.x) || NegativeZero(q.y) || NegativeZero(q.z) || NegativeZero(q.w); }
 }  // namespace
 
 void ParentFrame::Take(Chain& chain, const Transform* parent) {
@@ -26,7 +32,8 @@ void ParentFrame::Take(Chain& chain, const Transform* parent) {
   for (const Transform* t = parent; t; t = t->parent(), --i) {
     const Vec3 scale = t->localScale;
     chain.levels[static_cast<std::size_t>(i)] = {t->localPosition, t->localRotation.value().Inverse(),
-                                                 {SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)}};
+                                                 {SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)},
+                                                 t->OnlyShifts()};
   }
   chain.inverseRotation = parent->rotation().Inverse();
   chain.unturned = chain.inverseRotation == Quat{};
@@ -59,12 +66,11 @@ void ParentFrame::WriteThrough(const Chain& chain, Transform& t, Vec3 position, 
     Vec3 local = position;
     for (int i = 0; i < chain.depth; ++i) {
       const Level& level = chain.levels[static_cast<std::size_t>(i)];
-      local = Vec3::Scale(level.inverseRotation * (local - level.position), level.inverseScale);
+      local = local - level.position;
+      if (!level.onlyShifts || AnyNegativeZero(local)) local = Vec3::Scale(level.inverseRotation * local, level.inverseScale);
     }
     t.localPosition = local;
-    // By the unit rotation every product term but one is a zero, which leaves a non-zero
-    // component as it is (a zero one takes its sign from the whole sum: worked out in full).
-    t.localRotation = chain.unturned && NoZero(rotation) ? rotation : chain.inverseRotation * rotation;
+    t.localRotation = chain.unturned && !AnyNegativeZero(rotation) ? rotation : chain.inverseRotation * rotation;
   }
 }
 

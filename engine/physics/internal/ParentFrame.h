@@ -43,6 +43,7 @@ class ParentFrame {
     Vec3 position;
     Quat inverseRotation;
     Vec3 inverseScale;
+    bool onlyShifts = false;  // the unit rotation and scale: a point without -0 is only shifted
   };
   struct Chain {
     const Transform* parent = nullptr;

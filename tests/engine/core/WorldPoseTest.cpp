@@ -148,4 +148,29 @@ TEST_F(WorldPoseTest, IdentityLevelsGiveTheFullArithmeticToTheBit) {
   }
 }
 
+// Back from the world: through levels that only shift (a unit rotation by value, -0 components
+// among its own, and unit scale) a point comes out as the full arithmetic gives it, to the bit,
+// whether its components are +0, -0 or neither.
+TEST_F(WorldPoseTest, InverseThroughShiftingLevelsGivesTheFullArithmeticToTheBit) {
+  engine::Transform& row = Make("row", nullptr, {3, -1.5f, 0}, {}, {1, 1, 1});
+  engine::Transform& part = Make("part", &row, {0, 2, 0}, {}, {1, 1, 1});
+  Write(part.localRotation, {-0.0f, 0, -0.0f, 1});
+  engine::Transform& turned = Make("turned", &part, {0.5f, 0, 0}, {0, 0, 30}, {1, 2, 1});
+  engine::Transform& spawn = Make("spawn", &turned, {-0.0f, 0.25f, 0}, {}, {1, 1, 1});
+  auto full = [](const engine::Transform& t, engine::Vec3 world, auto& self) -> engine::Vec3 {
+    const engine::Vec3 in = t.parent() ? self(*t.parent(), world, self) : world;
+    const engine::Vec3 s = t.localScale.value();
+    auto safe = [](float f) { return f != 0.0f ? 1.0f / f : 0.0f; };
+    return engine::Vec3::Scale(t.localRotation.value().Inverse() * (in - t.localPosition.value()),
+                               {safe(s.x), safe(s.y), safe(s.z)});
+  };
+  const engine::Vec3 worlds[] = {{3, 0.5f, 0}, {3, 0.5f, -0.0f}, {-0.0f, 0, 0}, {1.25f, -7, 0.5f}, {3.5f, 0.5f, 0}};
+  for (engine::Transform* t : {&row, &part, &turned, &spawn}) {
+    for (const engine::Vec3& w : worlds) {
+      SCOPED_TRACE(t->gameObject().name());
+      EXPECT_TRUE(SameBits(t->InverseTransformPoint(w), full(*t, w, full)));
+    }
+  }
+}
+
 }  // namespace
