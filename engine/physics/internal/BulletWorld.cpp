@@ -596,6 +596,8 @@ void BulletWorld::ReserveForRecords() {
   // is more than a machine's busiest moment holds.
   MakeRoomForPairs(*broadphase_->getOverlappingPairCache(), &filter_, 4 * static_cast<int>(bodies + colliders), dispatcher_.get());
   queryWorld_->Reserve(bodies + colliders);
+  // Pairs somebody hears: a body rarely touches or stands in more than four things at once.
+  tracker_.Reserve(4 * bodies + kMargin);
   Reserve(bodies_, bodies);
   Reserve(dirtyBodies_, bodies);
   Reserve(standalone_, colliders);

@@ -67,6 +67,9 @@ class ContactTracker {
 
   // Reads the pairs touching after a step and works out the events.
   void Update(btDispatcher& dispatcher);
+  // Room for `pairs` touching pairs in every list, kept ready while the level loads: a moment
+  // busier than any before would otherwise reach the heap in the middle of play.
+  void Reserve(std::size_t pairs);
   // Enter and Stay events of the last update, in key order; dispatch marks them entered.
   std::vector<Pair>& touching() { return touching_; }
   // Exit events of the last update, in key order.
