@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/balls/Ball.h"
 #include "game/balls/BallsSpawner.h"
+#include "game/levels/DummyBall.h"
 #include "game/levels/DummyBallsSpawner.h"
 #include "game/balls/BallsSpeedSpawnController.h"
 #include "game/balls/HallDropParticlesSpawner.h"
@@ -85,6 +86,9 @@ void BallBonus::Click() {
     if (TreckEventsController::instance) TreckEventsController::instance->TreckTutor("gold_balls_tap", false);
   }
   engine::Store().SetInt(kFirstGoldKey, 1);
+  if (dummy) {
+    if (auto* held = GetComponent<DummyBall>()) held->LeaveHand();
+  }
   gameObject().SetActive(false);
   if (goldType == GoldType::Star) {
     OfferStars();

@@ -67,11 +67,7 @@ void DummyBall::TurnGold(BallBonus::GoldType type) {
 
 void DummyBall::ReturnToPool() {
   DummyBallsSpawner* spawner = DummyBallsSpawner::instance;
-  if (throwing) {  // out of a hand: back among the free balls, so it is not carried along while pooled
-    throwing = false;
-    if (rb) rb->SetKinematic(false);
-    if (spawner) transform().SetParent(spawner->parent, true);
-  }
+  LeaveHand();
   gameObject().SetActive(false);
   if (!spawner) return;
   if (gold) {
@@ -136,6 +132,15 @@ void DummyBall::HoldIn(engine::Transform& hand) {
   transform().localPosition = {};
   throwing = true;
   catchable = false;
+}
+
+void DummyBall::LeaveHand() {
+  if (!throwing) return;
+  throwing = false;
+  if (rb) rb->SetKinematic(false);
+  if (DummyBallsSpawner::instance) transform().SetParent(DummyBallsSpawner::instance->parent, true);
+  // The hand is free again, so its dummy neither throws this ball later nor refuses the next.
+  if (lastDummy && lastDummy->myDummyBall == this) lastDummy->myDummyBall = nullptr;
 }
 
 void DummyBall::ThrowFromDummy(engine::Vec3 dir) {

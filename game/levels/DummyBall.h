@@ -39,6 +39,9 @@ class DummyBall : public engine::Behaviour<DummyBall> {
   bool TryToGold();
   // Taken by a dummy: kinematic, in its hand.
   void HoldIn(engine::Transform& hand);
+  // Out of a hand it is being held in, before it leaves play (a tap collects a gold ball held
+  // there): a ball pooled in a hand would come back kinematic, under the hand, and hang there.
+  void LeaveHand();
   void ThrowFromDummy(engine::Vec3 dir);
 
  private:

@@ -110,6 +110,34 @@ TEST_F(DummyLevelTest, ADummyWithFullHandsRefusesTheNextBallAndIsNotOfferedItAga
   EXPECT_FALSE(second.GetComponent<DummyBall>()->throwing);
 }
 
+TEST_F(DummyLevelTest, AGoldBallTappedInAHandComesBackFromItsPoolFreeAndTheHandIsFree) {
+  OpenParts(1, 1);
+  Start(1);
+  auto& spawner = *DummyBallsSpawner::instance;
+  spawner.respawnDelay = 1e9f;  // no plain ball meanwhile
+  Dummy& dummy = *Dummies().front();
+  const engine::Vec3 above = dummy.transform().position() + engine::Vec3{0, 3, 0};
+  engine::GameObject& gold = spawner.SpawnNewGoldBall(above, {}, BallBonus::GoldType::Gold10P);
+  DummyBall& ball = *gold.GetComponent<DummyBall>();
+  ball.lastDummy = &dummy;  // as the catch volume's trigger sets it
+  bool got = false;
+  dummy.OnBallCatch(ball, got);
+  ASSERT_TRUE(got);
+  gold.GetComponent<BallBonus>()->Click();
+  EXPECT_EQ(dummy.myDummyBall, nullptr);
+
+  // The pool hands out its balls in turn: the others go far off, out of every dummy's reach.
+  const engine::Vec3 away = above + engine::Vec3{100, 0, 0};
+  engine::GameObject* again = nullptr;
+  for (int i = 0; i < 100 && again != &gold; ++i) again = &spawner.SpawnNewGoldBall(away, {}, BallBonus::GoldType::Gold10P);
+  ASSERT_EQ(again, &gold) << "the tapped ball never came back from the pool";
+  gold.transform().SetPosition(above);
+  EXPECT_EQ(gold.transform().parent(), spawner.parent);
+  EXPECT_FALSE(ball.rb->isKinematic());
+  Seconds(0.5);
+  EXPECT_LT(gold.transform().position().y, above.y - 0.5f) << "the ball hangs where the hand was";
+}
+
 struct FlowCase {
   int level;
   int parts;
