@@ -13,7 +13,7 @@
 #include <system_error>
 
 namespace {
-const char* kUsage =
+const char* kPaceUsage =
     "usage: marbelon pace [--island I] [--seed N] [--taps-per-second T] [--cap-minutes M] [--save FILE] [--json]\n"
     "Plays every level of island I (default 1) in order through one new save with the greedy player\n"
     "(T taps a second, default 2; seed N, default 1). Each level is played without a break until it is\n"
@@ -71,7 +71,7 @@ std::filesystem::path FreshFolder() {
 int RunPaceCommand(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--help") {
-      std::fputs(kUsage, stdout);
+      std::fputs(kPaceUsage, stdout);
       return 0;
     }
   }
@@ -79,7 +79,7 @@ int RunPaceCommand(int argc, char** argv) {
   std::string error;
   bool json = false;
   if (!Parse(argc, argv, options, json, error)) {
-    std::fprintf(stderr, "marbelon pace: %s\n%s", error.c_str(), kUsage);
+    std::fprintf(stderr, "marbelon pace: %s\n%s", error.c_str(), kPaceUsage);
     return 2;
   }
   std::filesystem::path folder;

@@ -15,9 +15,6 @@
 #include <cstdio>
 
 namespace {
-// The same calendar start as the report's runs, so a pace is reproducible from its seed.
-constexpr int64_t kStartUtcMicros = 1'798'761'600'000'000;  // 2027-01-01 00:00 UTC
-
 int CurrencyOfIsland(int island) {
   const auto data = engine::content::LoadJson("islands/island" + std::to_string(island) + ".json");
   return data && data->contains("currency") && (*data)["currency"].is_number_integer() ? (*data)["currency"].get<int>() : 0;
@@ -75,7 +72,7 @@ PaceLevel PlayLevel(const PaceOptions& options, int island, int level, int level
 
 std::vector<PaceLevel> PlayPace(const PaceOptions& options) {
   std::vector<PaceLevel> levels;
-  int64_t clock = kStartUtcMicros;
+  int64_t clock = kRunStartUtcMicros;
   const int count = LevelsOfIsland(options.island);
   for (int level = 1; level <= count; ++level) levels.push_back(PlayLevel(options, options.island, level, count, clock));
   return levels;

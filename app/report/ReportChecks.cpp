@@ -1,5 +1,6 @@
 #include "ReportChecks.h"
 
+#include "RecordAmount.h"
 #include "game/economy/BigInteger.h"
 #include "game/economy/StringFormats.h"
 
@@ -21,15 +22,10 @@ std::string Duration(double seconds) {
   return text;
 }
 
-BigInteger Amount(const nlohmann::json& text) {
-  BigInteger value;
-  return text.is_string() && BigInteger::TryParse(text.get<std::string>(), value) ? value : BigInteger(0);
-}
-
 BigInteger Sum(const nlohmann::json& level, bool away) {
   BigInteger total;
   for (const auto& [source, amount] : level["income"].items())
-    if ((source == "offline") == away) total += Amount(amount);
+    if ((source == "offline") == away) total += AmountOf(amount);
   return total;
 }
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 namespace {
-const char* kUsage =
+const char* kReportUsage =
     "usage: marbelon report [--islands 1-4] [--players greedy,casual,idle] [--seeds N] [--jobs J] --out DIR\n"
     "Plays every level of the chosen islands in order, through one save per run, for each player style of\n"
     "content/players.json and each seed, J runs at a time (default: every core), and writes DIR/index.html\n"
@@ -133,14 +133,14 @@ bool WriteReport(const ReportOptions& options, const ReportSettings& settings, c
 int RunReportCommand(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--help") {
-      std::fputs(kUsage, stdout);
+      std::fputs(kReportUsage, stdout);
       return 0;
     }
   }
   ReportOptions options;
   std::string error;
   if (!ParseReportOptions(argc, argv, options, error)) {
-    std::fprintf(stderr, "marbelon report: %s\n%s", error.c_str(), kUsage);
+    std::fprintf(stderr, "marbelon report: %s\n%s", error.c_str(), kReportUsage);
     return 2;
   }
   const auto settings = LoadReportSettings();

@@ -1,6 +1,7 @@
 #include "ReportPage.h"
 
 #include "SvgChart.h"
+#include "RecordAmount.h"
 #include "game/economy/BigInteger.h"
 #include "game/economy/IncomeLedger.h"
 
@@ -19,11 +20,6 @@ std::string PlayerColor(const ReportSettings& settings, const std::string& name)
   for (std::size_t i = 0; i < settings.players.size(); ++i)
     if (settings.players[i].name == name) return kPlayerColors[i % 6];
   return "#333333";
-}
-
-BigInteger Amount(const nlohmann::json& text) {
-  BigInteger value;
-  return text.is_string() && BigInteger::TryParse(text.get<std::string>(), value) ? value : BigInteger(0);
 }
 
 // A share as a double, exact enough to draw: parts in ten thousand of the whole.
@@ -88,7 +84,7 @@ std::vector<svg::ShareRow> Shares(const nlohmann::json& runs, const ReportSettin
       for (const auto& level : run["levels"]) {
         if (!OnIsland(level, island)) continue;
         for (std::size_t i = 0; i < IncomeLedger::kSources; ++i) {
-          const BigInteger amount = Amount(level["income"].value(IncomeLedger::Name(static_cast<MoneySource>(i)), "0"));
+          const BigInteger amount = AmountOf(level["income"].value(IncomeLedger::Name(static_cast<MoneySource>(i)), "0"));
           sums[i] += amount;
           total += amount;
         }
@@ -114,8 +110,8 @@ std::vector<svg::PairBar> Stars(const nlohmann::json& runs, const ReportSettings
       for (const auto& level : run["levels"]) {
         if (!OnIsland(level, island)) continue;
         auto& [earned, spent] = sums[island == 0 ? level["island"].get<int>() : level["level"].get<int>()];
-        earned += Amount(level["starsEarned"]);
-        spent += Amount(level["starsSpent"]);
+        earned += AmountOf(level["starsEarned"]);
+        spent += AmountOf(level["starsSpent"]);
       }
     }
     // Star counts stay far inside a double's range; the mean is only drawn.

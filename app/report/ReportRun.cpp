@@ -11,8 +11,6 @@
 #include <string>
 
 namespace {
-// Every run starts on the same calendar moment, so the record depends on the plan alone.
-constexpr int64_t kStartUtcMicros = 1'798'761'600'000'000;  // 2027-01-01 00:00 UTC
 constexpr double kMicros = 1e6;
 
 ScriptedPlayerOptions PlayerOptions(const PlayerProfile& profile) {
@@ -135,7 +133,7 @@ int LevelsOfIsland(int island) {
 
 nlohmann::json PlayRun(const RunPlan& plan) {
   nlohmann::json levels = nlohmann::json::array();
-  int64_t clock = kStartUtcMicros;
+  int64_t clock = kRunStartUtcMicros;
   for (int island : plan.islands) {
     const int count = LevelsOfIsland(island);
     for (int level = 1; level <= count; ++level) levels.push_back(PlayLevel(plan, island, level, clock));

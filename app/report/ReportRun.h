@@ -7,8 +7,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
+
+// Every run starts on the same calendar moment, so its record depends on its plan alone.
+inline constexpr int64_t kRunStartUtcMicros = 1'798'761'600'000'000;  // 2027-01-01 00:00 UTC
 
 struct RunPlan {
   PlayerProfile player;

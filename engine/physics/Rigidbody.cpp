@@ -10,9 +10,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-constexpr float kMinMass = 1e-4f;
-}
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Behaviour(other),

@@ -38,8 +38,10 @@ class Rigidbody : public Behaviour<Rigidbody> {
   Rigidbody(const Rigidbody& other);
   ~Rigidbody() override;
 
+  static constexpr float kMinMass = 1e-4f;  // kg: Bullet takes a body of zero mass for a static one
+
   float mass() const { return mass_; }
-  void SetMass(float kilograms);  // clamped to at least 1e-4 kg
+  void SetMass(float kilograms);  // clamped to at least kMinMass
 
   bool isKinematic() const { return isKinematic_; }
   void SetKinematic(bool kinematic);

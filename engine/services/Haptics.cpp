@@ -16,7 +16,7 @@ RecordingHaptics& DefaultHaptics() {
   static RecordingHaptics recorder;
   return recorder;
 }
-Haptics* installed = nullptr;
+Haptics* installedHaptics = nullptr;
 
 class SilentHaptics final : public Haptics {
  public:
@@ -95,8 +95,8 @@ std::unique_ptr<Haptics> OpenSystemHaptics() {
 #endif
 }
 
-Haptics& Vibrator() { return installed ? *installed : DefaultHaptics(); }
+Haptics& Vibrator() { return installedHaptics ? *installedHaptics : DefaultHaptics(); }
 
-void SetHaptics(Haptics* haptics) { installed = haptics; }
+void SetHaptics(Haptics* haptics) { installedHaptics = haptics; }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ RecordingNotifications& DefaultService() {
   static RecordingNotifications recorder;
   return recorder;
 }
-LocalNotifications* installed = nullptr;
+LocalNotifications* installedNotifications = nullptr;
 
 void Moment(const LocalDateTime& t, char (&text)[32]) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
@@ -65,8 +65,8 @@ void RecordingNotifications::Write() const {
   if (!out.Finish()) log::Warning("could not write " + file.string() + "; notifications stay in memory");
 }
 
-LocalNotifications& Notifications() { return installed ? *installed : DefaultService(); }
+LocalNotifications& Notifications() { return installedNotifications ? *installedNotifications : DefaultService(); }
 
-void SetNotifications(LocalNotifications* service) { installed = service; }
+void SetNotifications(LocalNotifications* service) { installedNotifications = service; }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ RecordingUrlOpener& DefaultOpener() {
   static RecordingUrlOpener recorder;
   return recorder;
 }
-UrlOpener* installed = nullptr;
+UrlOpener* installedOpener = nullptr;
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
@@ -55,8 +55,8 @@ bool RecordingUrlOpener::Open(std::string_view url) {
   return true;
 }
 
-UrlOpener& Urls() { return installed ? *installed : DefaultOpener(); }
+UrlOpener& Urls() { return installedOpener ? *installedOpener : DefaultOpener(); }
 
-void SetUrlOpener(UrlOpener* opener) { installed = opener; }
+void SetUrlOpener(UrlOpener* opener) { installedOpener = opener; }
 
 }  // namespace engine

@@ -8,13 +8,13 @@
 
 namespace engine {
 namespace {
-std::unique_ptr<std::vector<const Sprite*>>& Loaded() {
+std::unique_ptr<std::vector<const Sprite*>>& LoadedIcons() {
   static std::unique_ptr<std::vector<const Sprite*>> icons;
   return icons;
 }
 
 const std::vector<const Sprite*>& Icons() {
-  auto& icons = Loaded();
+  auto& icons = LoadedIcons();
   if (icons) return *icons;
   icons = std::make_unique<std::vector<const Sprite*>>();
   if (const auto data = content::LoadJson("ui/sprite_sheet.json")) {
@@ -39,6 +39,6 @@ const Sprite* SpriteSheet::Icon(int index) {
 
 int SpriteSheet::size() { return static_cast<int>(Icons().size()); }
 
-void SpriteSheet::Reload() { Loaded().reset(); }
+void SpriteSheet::Reload() { LoadedIcons().reset(); }
 
 }  // namespace engine

@@ -7,10 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-float Length(engine::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-}  // namespace
-
 void PinchZoom::Awake() {
   if (!cam) cam = gameObject().GetComponent<engine::Camera>();
 }
@@ -20,7 +16,7 @@ void PinchZoom::LateUpdate() {
   const engine::PointerState* a = engine::Input::GetTouch(0);
   const engine::PointerState* b = engine::Input::GetTouch(1);
   const engine::Vec2 before = (b->position - b->deltaPosition) - (a->position - a->deltaPosition);
-  Zoom(Length(ScenePointer::ToUnits(before)) - Length(ScenePointer::ToUnits(b->position - a->position)));
+  Zoom(ScenePointer::ToUnits(before).Length() - ScenePointer::ToUnits(b->position - a->position).Length());
 }
 
 void PinchZoom::Zoom(float d) {

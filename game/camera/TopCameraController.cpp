@@ -9,7 +9,6 @@
 #include <cmath>
 
 namespace {
-float Length(engine::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 // The two fingers' distance now and one frame ago, in screen heights.
 bool TwoFingers(engine::Vec2& now, engine::Vec2& before) {
@@ -52,7 +51,7 @@ void TopCameraController::Pan(float k) {
 void TopCameraController::Pinch() {
   engine::Vec2 now, before;
   if (!camT || !TwoFingers(now, before)) return;
-  const float d = Length(before) - Length(now);
+  const float d = before.Length() - now.Length();
   camT->SetPosition(camT->position() + engine::Vec3{0, 1, 0} * (d * zoomSpeed));
 }
 
@@ -73,7 +72,7 @@ void TopCameraController::Twist() {
     rotating = startVector.x * startVector.x + startVector.y * startVector.y > width * width;
     return;
   }
-  const float lengths = Length(startVector) * Length(v);
+  const float lengths = startVector.Length() * v.Length();
   if (lengths <= 0) return;
   const float cosine = std::clamp((startVector.x * v.x + startVector.y * v.y) / lengths, -1.0f, 1.0f);
   const float a = std::acos(cosine) * 180.0f / 3.14159265f;

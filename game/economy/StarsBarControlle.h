@@ -25,6 +25,8 @@ class StarsBarControlle : public engine::Behaviour<StarsBarControlle> {
  public:
   static constexpr int kMaxIcons = 25;  // more stars than this share 25 icons
   static inline StarsBarControlle* instance = nullptr;
+  // The island currency shown now; the first while no bar is up.
+  static int CurrentId() { return instance ? instance->currID : 0; }
 
   engine::Transform* barParent = nullptr;  // rows in currency order 0 to 3
   engine::Animator* barAnims = nullptr;

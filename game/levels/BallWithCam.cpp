@@ -18,9 +18,8 @@
 #include "game/machine/UphgradeButtonsController.h"
 
 namespace {
-const Level* CurrentLevel() { return LevelController::instance ? LevelController::instance->currLevel : nullptr; }
 bool PlainLevel() {
-  const Level* level = CurrentLevel();
+  const Level* level = LevelController::Current();
   return !level || level->levelType == Level::LevelType::Balls;
 }
 }  // namespace
@@ -39,7 +38,7 @@ void BallWithCam::Restart() {
   ++restarts;
   if (BallsSpawner::instance) BallsSpawner::instance->RecheckFor3rdCam();
   if (camT) camT->SetRotation({});
-  const Level* level = CurrentLevel();
+  const Level* level = LevelController::Current();
   if (!level || !level->spawnTransform) return;
   transform().SetPosition(level->spawnTransform->position());
   if (rb) rb->SetVelocity(level->spawnTransform->forward());

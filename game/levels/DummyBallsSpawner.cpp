@@ -11,12 +11,8 @@
 #include "game/machine/UpgradeButton.h"
 #include "game/machine/UphgradeButtonsController.h"
 
-namespace {
-const Level* CurrentLevel() { return LevelController::instance ? LevelController::instance->currLevel : nullptr; }
-}  // namespace
-
 void DummyBallsSpawner::Start() {
-  const Level* level = CurrentLevel();
+  const Level* level = LevelController::Current();
   if (!level || level->levelType != Level::LevelType::Dummy) {
     gameObject().SetActive(false);
     return;
@@ -49,7 +45,7 @@ engine::GameObject& DummyBallsSpawner::SpawnNewObject() {
 }
 
 void DummyBallsSpawner::RecheckFor3rdCam() {
-  const Level* level = CurrentLevel();
+  const Level* level = LevelController::Current();
   if (!level || level->levelType != Level::LevelType::Dummy) return;
   if (lastBall && lastBall->activeInHierarchy()) {
     lastBall->SetActive(false);

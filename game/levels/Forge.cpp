@@ -23,7 +23,6 @@ const BigInteger& Money() {
   static const BigInteger none;
   return MoneyController::instance ? MoneyController::instance->money : none;
 }
-int CurrencyId() { return StarsBarControlle::instance ? StarsBarControlle::instance->currID : 0; }
 
 void SetFill(engine::Image* image, float fill) {
   if (image) image->SetFillAmount(fill);
@@ -131,7 +130,7 @@ void Forge::UpdatePlusIncome() {
     plusGems = ForgeEconomics::GemsBetween(currLVL, plusLvl);
     const int shownGems = plusGems > 0 ? plusGems : ForgeEconomics::NextMilestoneGems(currLVL);
     OptionalUi::SetText(gemsText, "+" + std::to_string(shownGems));
-    OptionalUi::SetText(priceText, "<sprite=" + std::to_string(CurrencyId()) + ">" + StringFormats::FormatBigInt(currPrice, 3));
+    OptionalUi::SetText(priceText, "<sprite=" + std::to_string(StarsBarControlle::CurrentId()) + ">" + StringFormats::FormatBigInt(currPrice, 3));
     OptionalUi::SetText(plusIncomeText, "+" + StringFormats::FormatBigInt(plusIncome, 3));
   }
   CheckMoney();

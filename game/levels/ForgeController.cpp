@@ -15,7 +15,6 @@
 #include <algorithm>
 
 namespace {
-int CurrencyId() { return StarsBarControlle::instance ? StarsBarControlle::instance->currID : 0; }
 // The ore icons of the four currencies follow the gem in the text icons' sheet.
 constexpr int kOreIconBase = 9;
 }  // namespace
@@ -30,7 +29,7 @@ void ForgeController::Start() {
     engine::log::Error(key_ + " holds \"" + stored + "\", not a stock of ore; the forge starts empty");
     currCapacity = BigInteger();
   }
-  const int currency = CurrencyId();
+  const int currency = StarsBarControlle::CurrentId();
   if (fillImg && currency >= 0 && currency < static_cast<int>(fillSprites.size())) {
     fillImg->sprite = fillSprites[static_cast<std::size_t>(currency)];
   }
@@ -95,7 +94,7 @@ void ForgeController::Save() {
 void ForgeController::SetStatus() {
   if (!statusText) return;
   status_.clear();
-  status_.append("<sprite=").append(std::to_string(CurrencyId() + kOreIconBase)).append(">");
+  status_.append("<sprite=").append(std::to_string(StarsBarControlle::CurrentId() + kOreIconBase)).append(">");
   status_.append(StringFormats::FormatBigInt(currCapacity, 3)).append("/");
   status_.append(StringFormats::FormatBigInt(CycleCapacity(), 3));
   statusText->text.assign(status_);

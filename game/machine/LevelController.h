@@ -12,6 +12,8 @@ class LevelController : public engine::Behaviour<LevelController> {
   };
 
   static inline LevelController* instance = nullptr;
+  // The level in play, or none while no level controller is up.
+  static Level* Current() { return instance ? instance->currLevel : nullptr; }
 
   engine::Transform* levelsTransform = nullptr;
   int levelsCount = 0;

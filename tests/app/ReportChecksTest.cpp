@@ -11,7 +11,7 @@ nlohmann::json Row(double t, int visit, bool canBuy) {
           {"parts", 1}, {"stars", "0"}, {"canBuy", canBuy}};
 }
 
-nlohmann::json Level(bool finished, nlohmann::json rows, const char* play, const char* away, double frozen) {
+nlohmann::json LevelRecord(bool finished, nlohmann::json rows, const char* play, const char* away, double frozen) {
   return {{"island", 1}, {"level", 1}, {"finished", finished}, {"finishSeconds", finished ? 100.0 : -1.0},
           {"calendarSeconds", 100.0}, {"playSeconds", 100.0}, {"visits", 1}, {"rows", std::move(rows)},
           {"openings", nlohmann::json::array()}, {"income", {{"collectors", play}, {"offline", away}}},
@@ -44,12 +44,12 @@ TEST(ReportChecksTest, EachFindingIsFlaggedAndAHealthyLevelIsNot) {
     split.push_back(Row(i * 10, i / 5, false));  // a new visit breaks the stretch: 40 s and 50 s
   }
   using Kindset = std::vector<std::string>;
-  EXPECT_EQ(Kinds(Level(true, buying, "500", "0", 0)), Kindset{});
-  EXPECT_EQ(Kinds(Level(false, buying, "500", "0", 0)), Kindset{"unfinished"});
-  EXPECT_EQ(Kinds(Level(true, stuck, "500", "0", 0)), Kindset{"nothing to buy"});
-  EXPECT_EQ(Kinds(Level(true, split, "500", "0", 0)), Kindset{});
-  EXPECT_EQ(Kinds(Level(true, buying, "500", "501", 0)), Kindset{"away pays more"});
-  EXPECT_EQ(Kinds(Level(true, buying, "500", "0", 21)), Kindset{"frozen"});
+  EXPECT_EQ(Kinds(LevelRecord(true, buying, "500", "0", 0)), Kindset{});
+  EXPECT_EQ(Kinds(LevelRecord(false, buying, "500", "0", 0)), Kindset{"unfinished"});
+  EXPECT_EQ(Kinds(LevelRecord(true, stuck, "500", "0", 0)), Kindset{"nothing to buy"});
+  EXPECT_EQ(Kinds(LevelRecord(true, split, "500", "0", 0)), Kindset{});
+  EXPECT_EQ(Kinds(LevelRecord(true, buying, "500", "501", 0)), Kindset{"away pays more"});
+  EXPECT_EQ(Kinds(LevelRecord(true, buying, "500", "0", 21)), Kindset{"frozen"});
 }
 
 TEST(ReportChecksTest, AmountsArePlacedByTheirExactDecimalLength) {

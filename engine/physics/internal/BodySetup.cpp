@@ -12,7 +12,6 @@
 namespace engine::phys {
 namespace {
 
-constexpr float kMinMass = 1e-4f;
 // Continuous detection engages when a step moves a body more than its inner radius (below
 // that no thin board can be crossed in one step), and
 // sweeps a sphere slightly inside the shape so that the clamped pose still leaves a contact
@@ -83,7 +82,7 @@ void BodySetup::ApplySettings(BodyRecord& b, Vec3 gravity, float step) {
   } else {
     // Children share the mass by volume; each adds its own inertia and, off the centre of
     // mass, the parallel-axis term (the cross terms are left out).
-    const float mass = std::max(rb.mass(), kMinMass);
+    const float mass = std::max(rb.mass(), Rigidbody::kMinMass);
     float totalVolume = 0.0f;
     for (const ColliderRecord* r : b.children) totalVolume += r->volume;
     btVector3 inertia(0, 0, 0);

@@ -32,7 +32,6 @@ namespace {
 // and 1.0) would freeze a ball rolling slowly along a flat chute.
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.2f;
-constexpr float kMinMass = 1e-4f;
 
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
   return 0.5f * (a->getRestitution() + b->getRestitution());
@@ -826,7 +825,7 @@ BodyRecord& BulletWorld::RecordFor(Rigidbody& rb) {
   auto record = std::make_unique<BodyRecord>();
   record->owner = &rb;
   record->object = &rb.gameObject();
-  const float mass = rb.isKinematic_ ? 0.0f : std::max(rb.mass_, kMinMass);
+  const float mass = rb.isKinematic_ ? 0.0f : std::max(rb.mass_, Rigidbody::kMinMass);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &BodySetup::EmptyShape(), btVector3(mass, mass, mass));
   info.m_linearSleepingThreshold = kSleepLinear;
   info.m_angularSleepingThreshold = kSleepAngular;

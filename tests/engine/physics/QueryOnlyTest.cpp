@@ -13,7 +13,7 @@ namespace physics_test {
 namespace {
 
 constexpr int kApart = 31;  // meets no layer
-constexpr int kMachine = 5;
+constexpr int kMachineLayer = 5;
 constexpr uint32_t kAll = engine::PhysicsWorld::kAllLayers;
 
 class QueryOnlyTest : public PhysicsTest {
@@ -108,12 +108,12 @@ TEST_F(QueryOnlyTest, AColliderWhoseLayerMeetsSomethingAgainTakesPartInTheNextSt
   engine::GameObject& floor = Box("floor", {0, -1.5f, 0}, {4, 1, 4});
   floor.layer = kApart;
   engine::GameObject& ball = Ball("ball", {0, 0, 0});
-  ball.layer = kMachine;
+  ball.layer = kMachineLayer;
   Steps(10);
   EXPECT_THAT(events, ::testing::IsEmpty());
 
-  gate.layer = kMachine;
-  floor.layer = kMachine;
+  gate.layer = kMachineLayer;
+  floor.layer = kMachineLayer;
   Steps(30);
   EXPECT_THAT(Collapsed(events), ::testing::ElementsAre("gate.TriggerEnter(ball)", "gate.TriggerStay(ball)"));
   EXPECT_NEAR(ball.transform().position().y, -1.0f + 0.2f, 0.01f);  // it landed on the floor

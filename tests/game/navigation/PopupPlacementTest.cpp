@@ -11,6 +11,7 @@
 #include "game/navigation/HudLayout.h"
 #include "game/ui/DropUIItem.h"
 #include "support/LevelSceneFixture.h"
+#include "support/ObjectPath.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +37,6 @@ bool Overlap(Rect a, Rect b) {
 std::string Describe(Rect r) {
   return "(" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) + "x" +
          std::to_string(int(r.height)) + ")";
-}
-
-std::string PathOf(const engine::GameObject& object) {
-  std::string path = object.name();
-  for (const engine::Transform* t = object.transform().parent(); t && t->parent(); t = t->parent()) {
-    path = t->gameObject().name() + "/" + path;
-  }
-  return path;
 }
 
 bool UnderModal(const engine::GameObject& object) {

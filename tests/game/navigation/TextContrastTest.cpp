@@ -11,6 +11,7 @@
 #include "engine/ui/UiLayout.h"
 #include "game/ui/SwitchButtons.h"
 #include "support/LevelSceneFixture.h"
+#include "support/ObjectPath.h"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +39,6 @@ Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b
 
 Rect Inner(Rect r, float scale) {
   return {r.x + r.width * (1 - scale) / 2, r.y + r.height * (1 - scale) / 2, r.width * scale, r.height * scale};
-}
-
-std::string PathOf(const engine::GameObject& object) {
-  std::string path = object.name();
-  for (const engine::Transform* t = object.transform().parent(); t && t->parent(); t = t->parent()) {
-    path = t->gameObject().name() + "/" + path;
-  }
-  return path;
 }
 
 class TextContrastTest : public testing_support::LevelSceneFixture {
