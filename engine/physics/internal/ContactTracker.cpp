@@ -32,14 +32,14 @@ bool ContactTracker::Exists(const Side& side) {
   return side.record->incarnation == side.incarnation && side.record->owner != nullptr;
 }
 
-void ContactTracker::Reserve(std::size_t pairs) {
-  for (std::vector<Pair>* list : {&collected_, &next_, &touching_, &exits_}) {
-    if (list->capacity() < pairs) list->reserve(pairs);
-  }
-  if (order_.capacity() < pairs) order_.reserve(pairs);
-}
-
 void ContactTracker::Update(btDispatcher& dispatcher) {
+  if (roomWanted_ > 0) {
+    for (std::vector<Pair>* list : {&collected_, &next_, &touching_, &exits_}) {
+      if (list->capacity() < roomWanted_) list->reserve(roomWanted_);
+    }
+    if (order_.capacity() < roomWanted_) order_.reserve(roomWanted_);
+    roomWanted_ = 0;
+  }
   Collect(dispatcher);
   Compare();
 }

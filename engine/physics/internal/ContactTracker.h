@@ -9,7 +9,9 @@
 // Bullet state, and the lists keep their capacity from step to step (no allocation once warm).
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -68,8 +70,10 @@ class ContactTracker {
   // Reads the pairs touching after a step and works out the events.
   void Update(btDispatcher& dispatcher);
   // Room for `pairs` touching pairs in every list, kept ready while the level loads: a moment
-  // busier than any before would otherwise reach the heap in the middle of play.
-  void Reserve(std::size_t pairs);
+  // busier than any before would otherwise reach the heap in the middle of play. Made at the
+  // next update, not at once: the lists may be being read by event delivery when asked (a query
+  // from a contact callback places what it finds, and records grow).
+  void Reserve(std::size_t pairs) { roomWanted_ = std::max(roomWanted_, pairs); }
   // Enter and Stay events of the last update, in key order; dispatch marks them entered.
   std::vector<Pair>& touching() { return touching_; }
   // Exit events of the last update, in key order.
@@ -90,6 +94,7 @@ class ContactTracker {
   std::vector<Pair> next_;
   std::vector<Pair> touching_;
   std::vector<Pair> exits_;
+  std::size_t roomWanted_ = 0;
 };
 
 }  // namespace engine::phys
