@@ -170,29 +170,11 @@ void ScriptedPlayer::CollectGoldBalls(double realSeconds) {
 // star ball spends well under a second loose between two hands, and the player would otherwise
 // never get to it before it reaches the last open part's collector.)
 void ScriptedPlayer::HeldGold(std::vector<GoldThing>& things) {
-  const LevelController* levels = LevelController::instance;
-  if (!levels || !levels->currLevel) return;
-  RefreshDummies(*levels->currLevel);
-  for (const Dummy* dummy : dummies_) {
+  for (const Dummy* dummy : Dummy::InPlay()) {
     const DummyBall* held = dummy->myDummyBall;
     if (!held || !held->gold || !held->throwing || !held->gameObject().activeInHierarchy()) continue;
     if (auto* bonus = held->GetComponent<BallBonus>()) things.push_back({bonus, nullptr});
   }
-}
-
-// A level's dummies come with its parts: looked for again only in another level or once
-// another part is open (the walk through the whole machine at every glance cost more than a
-// tenth of a dummy level's simulation).
-void ScriptedPlayer::RefreshDummies(Level& level) {
-  int open = 0;
-  if (const auto* strip = UphgradeButtonsController::instance) {
-    for (const UpgradeButton* button : strip->upgradeButtons) open += button && button->bought ? 1 : 0;
-  }
-  if (&level == dummiesOf_ && open == dummiesAtParts_) return;
-  dummiesOf_ = &level;
-  dummiesAtParts_ = open;
-  dummies_.clear();
-  level.gameObject().GetComponentsInChildren(dummies_, /*includeInactive=*/true);
 }
 
 void ScriptedPlayer::ClaimStars() {

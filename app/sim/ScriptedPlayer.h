@@ -62,7 +62,6 @@ class ScriptedPlayer {
   void EarnStars(double realSeconds);
   void CollectGoldBalls(double realSeconds);
   void HeldGold(std::vector<GoldThing>& things);
-  void RefreshDummies(Level& level);
   void ClaimStars();
   void CloseLevelComplete();  // and the other popups a player closes
   void Shop();
@@ -91,9 +90,6 @@ class ScriptedPlayer {
   // Every fire item of the level, shown or hidden: walking the level for them at every glance
   // would cost more than the rest of the player. Kept while the level and the items stay.
   std::vector<FireMecItem*> fireItems_;
-  std::vector<Dummy*> dummies_;  // of dummiesOf_ with dummiesAtParts_ parts open
-  const Level* dummiesOf_ = nullptr;
-  int dummiesAtParts_ = -1;
   std::vector<FireMecItem*> burning_;  // reused between glances
   const Level* fireItemsOf_ = nullptr;
   std::uint64_t fireCensusSeen_ = 0;

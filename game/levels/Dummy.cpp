@@ -4,6 +4,8 @@
 #include "game/levels/DummyBall.h"
 #include "game/levels/DummyBrick.h"
 
+#include <algorithm>
+
 void Dummy::OnCloned(const engine::CloneMap& map) {
   map.Remap(anims);
   map.Remap(handleTransform);
@@ -20,7 +22,12 @@ void Dummy::Start() {
   started_ = true;
 }
 
-void Dummy::OnEnable() { playingOnAwake = playOnAwake; }
+void Dummy::OnEnable() {
+  playingOnAwake = playOnAwake;
+  inPlay_.push_back(this);
+}
+
+void Dummy::OnDisable() { std::erase(inPlay_, this); }
 
 void Dummy::Update() {
   if (!playingOnAwake || !playOnAwake) return;

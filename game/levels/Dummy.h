@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 
 #include <string>
+#include <vector>
 
 class DummyBall;
 class DummyBrick;
@@ -30,8 +31,12 @@ class Dummy : public engine::Behaviour<Dummy> {
   bool withAction = false;
   bool playingOnAwake = false;
 
+  // The dummies in play now (enabled, in an active object), in the order they came into play.
+  static const std::vector<Dummy*>& InPlay() { return inPlay_; }
+
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnCloned(const engine::CloneMap& map) override;
 
@@ -42,4 +47,5 @@ class Dummy : public engine::Behaviour<Dummy> {
  private:
   void Holding(bool holding);
   bool started_ = false;
+  static inline std::vector<Dummy*> inPlay_;
 };
