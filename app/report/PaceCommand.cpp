@@ -19,7 +19,8 @@ const char* kPaceUsage =
     "(T taps a second, default 2; seed N, default 1). Each level is played without a break until it is\n"
     "complete, then the next starts from that save. Prints one row per level: minutes to complete (a \"+\"\n"
     "when it was not complete after M minutes, default 180), taps, parts opened, part levels and forge\n"
-    "levels bought, the island's stars carried in and out, and its prestige level. --save keeps the save\n"
+    "levels bought, the island's stars carried in and out, its prestige level, and the game seconds played\n"
+    "per wall second (\"x real\", the simulator's speed). --save keeps the save\n"
     "in FILE, which must not exist yet. --json prints the rows as one JSON array instead, each with its\n"
     "earnings every 30 s of play.\n";
 

@@ -26,6 +26,9 @@ struct SaveState {
   int prestige = 0;
 };
 
+// Game seconds played per wall second: the simulator's speed.
+double SpeedOf(double gameSeconds, double wallSeconds) { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
+
 SaveState ReadSave(const std::filesystem::path& file, int island, int levels) {
   const auto store = engine::KeyValueStore::Open(file);
   SaveState state;
@@ -64,6 +67,7 @@ PaceLevel PlayLevel(const PaceOptions& options, int island, int level, int level
   row.partLevelsBought = result.partLevelsBought;
   row.forgeLevelsBought = result.forgeLevelsBought;
   row.prestige = ReadSave(options.saveFile, island, levels).prestige;
+  row.wallSeconds = result.wallSeconds;
   for (const SimulationRow& r : result.rows) row.earned.emplace_back(r.time, r.totalMoney);
   row.earned.emplace_back(result.summary.time, result.summary.totalMoney);
   return row;
@@ -84,18 +88,20 @@ std::string FormatPaceTable(const PaceOptions& options, const std::vector<PaceLe
                 "island %d, seed %llu, greedy player at %g taps/s, one new save, each level until complete\n",
                 options.island, options.seed, options.tapsPerSecond);
   std::string out = line;
-  std::snprintf(line, sizeof line, "%6s %5s %9s %8s %6s %7s %6s %10s %10s %8s\n", "island", "level", "minutes", "taps",
-                "parts", "levels", "forge", "stars in", "stars out", "prestige");
+  std::snprintf(line, sizeof line, "%6s %5s %9s %8s %6s %7s %6s %10s %10s %8s %7s\n", "island", "level", "minutes", "taps",
+                "parts", "levels", "forge", "stars in", "stars out", "prestige", "x real");
   out += line;
   double total = 0;
+  double wall = 0;
   for (const PaceLevel& l : levels) {
     total += l.seconds;
-    std::snprintf(line, sizeof line, "%6d %5d %8.1f%s %8lld %6d %7lld %6d %10s %10s %8d\n", l.island, l.level, l.seconds / 60,
-                  l.completed ? " " : "+", l.taps, l.partsOpened, l.partLevelsBought, l.forgeLevelsBought,
-                  l.starsAtStart.c_str(), l.starsAtEnd.c_str(), l.prestige);
+    wall += l.wallSeconds;
+    std::snprintf(line, sizeof line, "%6d %5d %8.1f%s %8lld %6d %7lld %6d %10s %10s %8d %7.0f\n", l.island, l.level,
+                  l.seconds / 60, l.completed ? " " : "+", l.taps, l.partsOpened, l.partLevelsBought, l.forgeLevelsBought,
+                  l.starsAtStart.c_str(), l.starsAtEnd.c_str(), l.prestige, SpeedOf(l.seconds, l.wallSeconds));
     out += line;
   }
-  std::snprintf(line, sizeof line, "total %14.1f\n", total / 60);
+  std::snprintf(line, sizeof line, "total %14.1f %77.0f\n", total / 60, SpeedOf(total, wall));
   out += line;
   for (const PaceLevel& l : levels) {
     if (l.completed) continue;
@@ -123,6 +129,7 @@ std::string PaceJson(const std::vector<PaceLevel>& levels) {
                    {"partLevelsBought", l.partLevelsBought},
                    {"forgeLevelsBought", l.forgeLevelsBought},
                    {"prestige", l.prestige},
+                   {"wallSeconds", l.wallSeconds},
                    {"earned", earned}});
   }
   return out.dump() + "\n";

@@ -31,6 +31,7 @@ struct PaceLevel {
   long long partLevelsBought = 0;
   int forgeLevelsBought = 0;
   int prestige = 0;           // the island's prestige level when the level ended
+  double wallSeconds = 0;     // how long the simulator took to play it: its speed is seconds / wallSeconds
   // (seconds played, money earned so far as decimal text), for reading off the money a wanted
   // time asks for.
   std::vector<std::pair<double, std::string>> earned;

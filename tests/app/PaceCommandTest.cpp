@@ -51,6 +51,7 @@ TEST(PaceCommandTest, EachLevelStartsFromTheSaveTheOneBeforeLeft) {
     EXPECT_TRUE(level["completed"].get<bool>()) << level.dump();
     EXPECT_LT(level["seconds"].get<double>(), 5 * 60.0);
     EXPECT_GT(level["taps"].get<long long>(), 0);
+    EXPECT_GT(level["wallSeconds"].get<double>(), 0);
     EXPECT_FALSE(level["earned"].empty());
     // The levels before it are finished in the save it starts from, and its stars are theirs.
     EXPECT_EQ(level["levelsDoneBefore"], static_cast<int>(i)) << level.dump();
