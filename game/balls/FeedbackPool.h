@@ -59,6 +59,14 @@ class FeedbackPool {
     idle_.clear();
   }
 
+  // Calls `f(item)` for every copy out of the queue (showing, or taken and being set up).
+  template <class F>
+  void ForEachOut(F&& f) const {
+    for (Item* item : made_) {
+      if (!item->idle_) f(*item);
+    }
+  }
+
   std::size_t madeCount() const { return made_.size(); }
   std::size_t idleCount() const { return idle_.size(); }
 

@@ -7,6 +7,7 @@
 #include "game/economy/CurrentCurrencyId.h"
 
 #include <charconv>
+#include <cmath>
 
 void UIDropMoneySpawner::Start() {
   if (dropMoney) pool_.Fill(*dropMoney, dropMoney->transform().parent(), kStartTexts);
@@ -34,11 +35,36 @@ DropMoney* UIDropMoneySpawner::Show(std::string_view text, bool gold, const engi
   } else {
     item.transform().localPosition = dropMoney->transform().localPosition;
   }
+  KeepClearOfShownTexts(item, gold);
   // The copy wakes on its first showing; its text is found then.
   item.gameObject().SetActive(true);
   if (item.text) Write(*item.text, text, gold);
   ++spawned_;
   return &item;
+}
+
+// Two payments at one spot in one moment (two balls into a collector, collectors side by side)
+// would draw their texts over each other. The newer text starts a line below the one it would
+// cover: below, because the older one is further into its rise and pulls away upwards. A few
+// lines at most, so a burst of payments stays near where it was made.
+void UIDropMoneySpawner::KeepClearOfShownTexts(DropMoney& item, bool gold) const {
+  constexpr int kMostLines = 3;
+  const float line = (gold ? goldSize : normalSize) * 1.15f;
+  const float width = (gold ? goldSize : normalSize) * 4.0f;  // about a short amount with its icon
+  engine::Vec3 place = item.transform().position();
+  int moved = 0;
+  for (; moved < kMostLines; ++moved) {
+    const engine::Vec3* covered = nullptr;
+    engine::Vec3 other;
+    pool_.ForEachOut([&](const DropMoney& shown) {
+      if (&shown == &item || covered || !shown.gameObject().activeSelf()) return;
+      other = shown.transform().position();
+      if (std::abs(other.x - place.x) < width && std::abs(other.y - place.y) < line) covered = &other;
+    });
+    if (!covered) break;
+    place.y = covered->y - line;
+  }
+  if (moved > 0) item.transform().SetPosition(place);
 }
 
 bool UIDropMoneySpawner::CanvasPointOf(engine::Vec3 world, engine::Vec3& canvasPoint) const {

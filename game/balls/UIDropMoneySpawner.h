@@ -48,6 +48,8 @@ class UIDropMoneySpawner : public engine::Behaviour<UIDropMoneySpawner> {
   // The canvas point over `world`, or false when it cannot be seen (behind the camera, no
   // camera or screen yet, as in headless runs).
   bool CanvasPointOf(engine::Vec3 world, engine::Vec3& canvasPoint) const;
+  // `item`, just placed, moved down a line at a time while it would cover a text showing.
+  void KeepClearOfShownTexts(DropMoney& item, bool gold) const;
 
   FeedbackPool<DropMoney> pool_;
   int spawned_ = 0;

@@ -84,6 +84,17 @@ TEST_F(EarningsFeedbackTest, AFloatingTextShowsTheCoinIconAndTheAmountInTheLookO
   EXPECT_EQ(texts->waitingCount(), static_cast<std::size_t>(UIDropMoneySpawner::kStartTexts));
 }
 
+TEST_F(EarningsFeedbackTest, PaymentsAtOneSpotInOneMomentStackTheirTextsALineApartAFewLinesAtMost) {
+  for (int i = 0; i < 6; ++i) texts->SpawnNew("1K", false);
+  std::vector<float> heights;
+  for (const DropMoney* text : TextsShown()) heights.push_back(text->transform().position().y);
+  ASSERT_EQ(heights.size(), 6u);
+  std::sort(heights.begin(), heights.end());
+  heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+  ASSERT_EQ(heights.size(), 4u) << "the first where it was laid out, then three lines below; the rest share the lowest";
+  for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_NEAR(heights[i] - heights[i - 1], texts->normalSize * 1.15f, 0.01f);
+}
+
 TEST_F(EarningsFeedbackTest, WhileDreamingAPaymentShowsNoTextButStillItsBurst) {
   DreamControler::instance->isDreaming = true;
   BallsSpawner::instance->PayCollector(FirstCollector());
