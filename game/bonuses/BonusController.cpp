@@ -17,7 +17,14 @@ float ReadFactor(const char* key) {
   return 1;
 }
 
-std::string StepText(int perc) { return "+" + std::to_string(perc) + "%"; }
+// Appended rather than "+" + to_string(...): GCC 12 warns falsely (-Wrestrict) on a literal put
+// in front of a temporary string.
+std::string StepText(int perc) {
+  std::string text = "+";
+  text += std::to_string(perc);
+  text += '%';
+  return text;
+}
 }  // namespace
 
 void BonusController::OnCloned(const engine::CloneMap& map) {

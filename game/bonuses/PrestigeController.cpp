@@ -21,6 +21,14 @@ std::string Hex(engine::Color c) {
   std::snprintf(out, sizeof out, "%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
   return out;
 }
+
+// Appended rather than "x" + to_string(...): GCC 12 warns falsely (-Wrestrict) on a literal put
+// in front of a temporary string.
+std::string IncomeText(int factor) {
+  std::string text = "x";
+  text += std::to_string(factor);
+  return text;
+}
 }  // namespace
 
 int PrestigeController::GetIncomeMul(int worldNum) {
@@ -73,10 +81,8 @@ void PrestigeController::ShowLevel() {
   }
   const bool atMax = currLvl >= MaxLevel();
   if (purchaseBar) purchaseBar->SetActive(!atMax);
-  if (currIncomeText) currIncomeText->text = "x" + std::to_string(incomes[static_cast<std::size_t>(currLvl)]);
-  if (newIncomeText) {
-    newIncomeText->text = atMax ? "max" : "x" + std::to_string(incomes[static_cast<std::size_t>(currLvl + 1)]);
-  }
+  if (currIncomeText) currIncomeText->text = IncomeText(incomes[static_cast<std::size_t>(currLvl)]);
+  if (newIncomeText) newIncomeText->text = atMax ? "max" : IncomeText(incomes[static_cast<std::size_t>(currLvl + 1)]);
   currIncome = incomes[static_cast<std::size_t>(currLvl)];
 }
 
