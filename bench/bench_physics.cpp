@@ -20,6 +20,7 @@
 #include "engine/physics/internal/BulletAllocator.h"
 #include "engine/time/Time.h"
 #include "support/FrameTimes.h"
+#include "support/StockBulletWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -177,12 +178,8 @@ class PlainBullet {
     gCalculateCombinedRestitutionCallback = [](const btCollisionObject* a, const btCollisionObject* b) {
       return Average(a, b, &btCollisionObject::getRestitution);
     };
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
-    world_->setGravity(btVector3(0, -9.81f, 0));
+    stock_ = std::make_unique<bench_support::StockBulletWorld>(btVector3(0, -9.81f, 0));
+    world_ = stock_->world.get();
     for (const Board& b : Machine()) {
       auto shape = std::make_unique<btBoxShape>(btVector3(b.size.x, b.size.y, b.size.z) * 0.5f);
       shape->setMargin(std::min(0.04f, 0.25f * std::min({b.size.x, b.size.y, b.size.z})));
@@ -248,11 +245,8 @@ class PlainBullet {
 
  private:
   Spawner spawner_;
-  std::unique_ptr<btDefaultCollisionConfiguration> config_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
-  std::unique_ptr<btDbvtBroadphase> broadphase_;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<bench_support::StockBulletWorld> stock_;
+  btDiscreteDynamicsWorld* world_;
   std::vector<std::unique_ptr<btCollisionShape>> shapes_;
   std::vector<std::unique_ptr<btRigidBody>> bodies_;
   std::vector<btRigidBody*> balls_;

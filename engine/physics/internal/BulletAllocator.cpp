@@ -136,6 +136,14 @@ std::size_t BulletAllocator::BlockSize(std::size_t size) {
   return kSmallest << ClassFor(std::max<std::size_t>(size, 1));
 }
 
+std::size_t BulletAllocator::SpareBlocks(std::size_t size) {
+  const int c = ClassFor(std::max<std::size_t>(size, 1));
+  if (c >= kClasses) return 0;
+  Pools& p = pools();
+  std::lock_guard lock(p.mutex);
+  return p.freeCount[c];
+}
+
 BulletAllocator::Stats BulletAllocator::stats() {
   Pools& p = pools();
   std::lock_guard lock(p.mutex);

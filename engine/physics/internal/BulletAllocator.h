@@ -29,6 +29,9 @@ class BulletAllocator {
   static void KeepSpare(std::size_t size, std::size_t count);
   // The size of the blocks that serve `size` bytes: requests of equal block size share spares.
   static std::size_t BlockSize(std::size_t size);
+  // The blocks that fit `size` bytes waiting on their free list: a benchmark stepping a second
+  // world beside the game's puts back what that world took, so the game's count stays its own.
+  static std::size_t SpareBlocks(std::size_t size);
 };
 
 }  // namespace engine::phys
