@@ -82,8 +82,23 @@ void RoutineScheduler::NoteWait(Entry& entry, const Routine::promise_type& leaf)
   entry.wakeMicros = leaf.wakeMicros;
   entry.waitFrame = leaf.waitFrame;
   ++waiting_[Slot(entry.wait)];
-  if (entry.wait == WaitKind::GameSeconds) gameWakeBound_ = std::min(gameWakeBound_, entry.wakeMicros);
-  if (entry.wait == WaitKind::RealSeconds) realWakeBound_ = std::min(realWakeBound_, entry.wakeMicros);
+  if (entry.wait == WaitKind::GameSeconds || entry.wait == WaitKind::RealSeconds) {
+    QueueFor(entry.wait).Push({entry.wakeMicros, entry.id});
+  }
+}
+
+void RoutineScheduler::WakeQueue::Push(Wake wake) {
+  // The room grows with the waits begun within the longest wait: a few hundred, kept.
+  if (heap.capacity() == 0) heap.reserve(256);
+  heap.push_back(wake);
+  std::push_heap(heap.begin(), heap.end(), std::greater<>{});
+}
+
+RoutineScheduler::Wake RoutineScheduler::WakeQueue::Pop() {
+  std::pop_heap(heap.begin(), heap.end(), std::greater<>{});
+  const Wake wake = heap.back();
+  heap.pop_back();
+  return wake;
 }
 
 void RoutineScheduler::Advance(std::size_t index) {
@@ -160,8 +175,8 @@ void RoutineScheduler::Resume(Phase phase) {
     const Clocks now{Time::frameCount(), Time::gameMicros(), Time::realMicros()};
     // Routines started during this pass are appended and were already run once by Start.
     const std::size_t count = entries_.size();
-    if (phase == Phase::AfterUpdate && now.gameMicros < gameWakeBound_ && now.realMicros < realWakeBound_) {
-      ResumeFrameWaits(now, count);
+    if (phase == Phase::AfterUpdate) {
+      ResumeAfterUpdate(now, count);
     } else {
       ResumeEveryDue(phase, now, count);
     }
@@ -170,41 +185,83 @@ void RoutineScheduler::Resume(Phase phase) {
 }
 
 void RoutineScheduler::ResumeEveryDue(Phase phase, const Clocks& now, std::size_t count) {
-  // The clock bounds are taken anew from what this pass sees, and what waits again meanwhile.
-  if (phase == Phase::AfterUpdate) gameWakeBound_ = realWakeBound_ = INT64_MAX;
+  // After the end of frame or a step: no wait on a clock is for these moments.
   for (std::size_t i = 0; i < count; ++i) {
     const Entry& e = entries_[i];
-    // Most entries wait on a clock: decided from two numbers, before anything else is read.
-    if (e.wait == WaitKind::GameSeconds || e.wait == WaitKind::RealSeconds) {
-      const bool game = e.wait == WaitKind::GameSeconds;
-      const int64_t clock = game ? now.gameMicros : now.realMicros;
-      if (phase != Phase::AfterUpdate) continue;
-      if (clock < e.wakeMicros || now.frame <= e.waitFrame) {
-        if (e.root) (game ? gameWakeBound_ : realWakeBound_) = std::min(game ? gameWakeBound_ : realWakeBound_, e.wakeMicros);
-        continue;
-      }
-    }
+    if (e.wait == WaitKind::GameSeconds || e.wait == WaitKind::RealSeconds) continue;
     if (e.root && !e.stopped && IsDue(e, phase, now)) Advance(i);
   }
 }
 
-void RoutineScheduler::ResumeFrameWaits(const Clocks& now, std::size_t count) {
-  // No clock is due: only waits on the next frame or a condition can be, and there are this
-  // many of them; the pass ends at the last (most routines wait on a clock, a few on frames).
+std::size_t RoutineScheduler::IndexOf(uint32_t id) const {
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                   [](const Entry& e, uint32_t value) { return e.id < value; });
+  return it != entries_.end() && it->id == id ? static_cast<std::size_t>(it - entries_.begin()) : entries_.size();
+}
+
+void RoutineScheduler::TakeDueClockWaits(const Clocks& now, std::size_t count) {
+  if (dueClockWaits_.capacity() == 0) {
+    dueClockWaits_.reserve(64);
+    notYet_.reserve(64);
+  }
+  dueClockWaits_.clear();
+  for (WaitKind kind : {WaitKind::GameSeconds, WaitKind::RealSeconds}) {
+    WakeQueue& queue = QueueFor(kind);
+    const int64_t clock = kind == WaitKind::GameSeconds ? now.gameMicros : now.realMicros;
+    notYet_.clear();
+    while (queue.Earliest() <= clock) {
+      const Wake wake = queue.Pop();
+      const std::size_t index = IndexOf(wake.id);
+      if (index >= count) continue;
+      const Entry& e = entries_[index];
+      // The entry ended, or waits on something else (or until another moment) since.
+      if (!e.root || e.wait != kind || e.wakeMicros != wake.micros) continue;
+      if (now.frame <= e.waitFrame) {
+        notYet_.push_back(wake);
+        continue;
+      }
+      dueClockWaits_.push_back(index);
+    }
+    for (const Wake& wake : notYet_) queue.Push(wake);
+  }
+  std::sort(dueClockWaits_.begin(), dueClockWaits_.end());
+  // The same wait queued twice (it began again at the same moment) is one.
+  dueClockWaits_.erase(std::unique(dueClockWaits_.begin(), dueClockWaits_.end()), dueClockWaits_.end());
+}
+
+void RoutineScheduler::ResumeAfterUpdate(const Clocks& now, std::size_t count) {
+  if (now.gameMicros >= gameWakes_.Earliest() || now.realMicros >= realWakes_.Earliest()) {
+    TakeDueClockWaits(now, count);
+  } else {
+    dueClockWaits_.clear();
+  }
+  // Besides the due clock waits only waits on the next frame or a condition can be due, and
+  // there are this many of them; the pass ends at the last of both (most routines wait on a clock).
   int left = waiting_[Slot(WaitKind::None)] + waiting_[Slot(WaitKind::NextFrame)] + waiting_[Slot(WaitKind::Until)] +
              waiting_[Slot(WaitKind::While)];
-  for (std::size_t i = 0; i < count && left > 0; ++i) {
-    const Entry& e = entries_[i];
-    if (!e.root) continue;
-    switch (e.wait) {
-      case WaitKind::None:
-      case WaitKind::NextFrame:
-      case WaitKind::Until:
-      case WaitKind::While: break;
-      default: continue;
+  std::size_t nextClock = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (nextClock < dueClockWaits_.size() && dueClockWaits_[nextClock] == i) {
+      ++nextClock;
+    } else {
+      if (left == 0) {
+        if (nextClock == dueClockWaits_.size()) break;
+        i = dueClockWaits_[nextClock] - 1;  // straight to the next due clock wait
+        continue;
+      }
+      const Entry& e = entries_[i];
+      if (!e.root) continue;
+      switch (e.wait) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+        case WaitKind::Until:
+        case WaitKind::While: break;
+        default: continue;
+      }
+      --left;
     }
-    --left;
-    if (!e.stopped && IsDue(e, Phase::AfterUpdate, now)) Advance(i);
+    const Entry& e = entries_[i];
+    if (e.root && !e.stopped && IsDue(e, Phase::AfterUpdate, now)) Advance(i);
   }
 }
 

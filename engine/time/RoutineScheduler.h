@@ -72,19 +72,42 @@ class RoutineScheduler {
   static bool ConditionDue(const Entry& entry);
   void NoteWait(Entry& entry, const Routine::promise_type& leaf);
   void ResumeEveryDue(Phase phase, const Clocks& now, std::size_t count);
-  void ResumeFrameWaits(const Clocks& now, std::size_t count);
+  // The pass after the updates: the entries whose clock wait is due (from the wake queues) and
+  // those waiting on frames or conditions, in the order of the entries.
+  void ResumeAfterUpdate(const Clocks& now, std::size_t count);
+  void TakeDueClockWaits(const Clocks& now, std::size_t count);
+  std::size_t IndexOf(uint32_t id) const;
   void Finish(Entry& entry);
   void Compact();
   // A pass after the end of frame or a physics step has nothing to do unless some routine
   // waits for that moment (or is ready at any moment).
   bool AnyWaitFor(Phase phase) const;
 
-  std::vector<Entry> entries_;
+  // A wait on a clock as it began: the entry (by id: indices shift when entries are dropped)
+  // and when it wakes. Kept in a queue by wake, earliest on top; an entry that ended or waits
+  // anew since leaves its old wake behind, dropped when it comes up.
+  struct Wake {
+    int64_t micros;
+    uint32_t id;
+    bool operator>(const Wake& other) const { return micros > other.micros; }
+  };
+  struct WakeQueue {
+    std::vector<Wake> heap;
+    void Push(Wake wake);
+    Wake Pop();
+    // No entry waiting on this clock wakes before it.
+    int64_t Earliest() const { return heap.empty() ? INT64_MAX : heap.front().micros; }
+  };
+  WakeQueue& QueueFor(WaitKind kind) { return kind == WaitKind::GameSeconds ? gameWakes_ : realWakes_; }
+
+  std::vector<Entry> entries_;  // in the order they started: ids rise along it
   std::array<int, 9> waiting_{};  // live entries by their wait
-  // No entry waiting on game or real seconds wakes before these: while both clocks are short of
-  // them, a pass after the updates looks only for the waits on frames and conditions.
-  int64_t gameWakeBound_ = 0;
-  int64_t realWakeBound_ = 0;
+  // While both clocks are short of their queue's earliest wake, a pass after the updates looks
+  // only for the waits on frames and conditions.
+  WakeQueue gameWakes_;
+  WakeQueue realWakes_;
+  std::vector<std::size_t> dueClockWaits_;  // of this pass, by index
+  std::vector<Wake> notYet_;                // due by the clock, but begun this very frame
   uint32_t nextId_ = 1;
   bool needsCompact_ = false;
 };

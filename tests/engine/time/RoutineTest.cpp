@@ -142,6 +142,22 @@ TEST_F(RoutineTest, ClockAndFrameWaitsResumeInStartOrderWhenTheyMeet) {
   EXPECT_GE(real, 1);
 }
 
+// Waits that come due in one frame resume in start order, not in the order of their wakes; a
+// routine stopped and one started again at the same wake are not woken for their old waits.
+TEST_F(RoutineTest, ClockWaitsDueTogetherResumeInStartOrder) {
+  runner.StartCoroutine(runner.Timed("late", 0.25f, false));
+  const engine::RoutineId stopped = runner.StartCoroutine(runner.Timed("gone", 0.05f, false));
+  runner.StartCoroutine(runner.Timed("real", 0.1f, true));
+  runner.StartCoroutine(runner.Timed("soon", 0.02f, false));
+  runner.StopCoroutine(stopped);
+  runner.StartCoroutine(runner.Timed("again", 0.05f, false));
+  Frames(1, 300'000);
+  EXPECT_THAT(runner.events, ElementsAre("late", "real", "soon", "again"));
+  runner.events.clear();
+  Frames(1, 10'000);  // no wait has come round again
+  EXPECT_TRUE(runner.events.empty());
+}
+
 TEST_F(RoutineTest, DeactivationStopsRoutinesAndReactivationDoesNotRestartThem) {
   runner.StartCoroutine(runner.GameWait(0.1f));
   runner.gameObject().SetActive(false);
