@@ -215,7 +215,14 @@ void Transform::SetRotation(Quat world) {
 }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale.value();
+  // Kept like the world pose: the colliders on a turning wheel ask every step, and share the
+  // wheel's answer. Once this one's stamp is worked out, its ancestors' are found, not walked.
+  const uint64_t stamp = worldStamp();
+  if (scaleStamp_ != stamp) {
+    worldScale_ = parent_ ? Vec3::Scale(parent_->lossyScale(), localScale) : localScale.value();
+    scaleStamp_ = stamp;
+  }
+  return worldScale_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -224,8 +231,12 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 }
 
 uint64_t Transform::worldStamp() const {
-  uint64_t stamp = 0;
-  for (const Transform* t = this; t; t = t->parent_) stamp = std::max(stamp, t->changeStamp_);
+  // No transform anywhere was written or re-parented since it was last worked out (the physics
+  // step asks for a moving collider's several times, and its siblings share the walk above).
+  if (worldStampAt_ == stamps_) return worldStamp_;
+  const uint64_t stamp = parent_ ? std::max(changeStamp_, parent_->worldStamp()) : changeStamp_;
+  worldStamp_ = stamp;
+  worldStampAt_ = stamps_;
   return stamp;
 }
 

@@ -11,7 +11,8 @@
 // is (the walk multiplies from the root down): one below takes its parent's kept rotation, so a
 // wheel's paddles or a hand's ball turn their chain's upper part once, not once each. An object
 // at its parent's origin whose first step up lands on the parent's own local position takes
-// the parent's kept position the same way.
+// the parent's kept position the same way. The chain's stamp itself is kept while no transform
+// anywhere is written or re-parented (a physics step's reads), and lossyScale() with it.
 //
 // The local values read as plain values and are written by assignment. A write that changes a
 // transform some static collider hangs from (its own or an ancestor's) is counted: most
@@ -135,6 +136,10 @@ class Transform {
   mutable Vec3 worldPosition_;
   mutable uint64_t rotationStamp_ = 0;
   mutable Quat worldRotation_;
+  mutable uint64_t scaleStamp_ = 0;
+  mutable Vec3 worldScale_;
+  mutable uint64_t worldStamp_ = 0;
+  mutable uint64_t worldStampAt_ = 0;  // the stamp counter when worldStamp_ was worked out
   mutable uint64_t identityStamp_ = 0;  // changeStamp_ when identity_ was worked out
   mutable bool identity_ = false;
   mutable uint64_t shiftsStamp_ = 0;  // changeStamp_ when onlyShifts_ was worked out
