@@ -1,6 +1,7 @@
 // The real level 1 scene, all six parts open, with N balls in play: the cost of one game frame
 // (physics steps due at 60 frames per second, ball and wallet logic, no drawing) beside the
-// bare physics-library step of the same bodies in the same run, and heap allocations per frame
+// bare physics-library step of the same bodies in the same run and a stock library world's step of
+// them (support/StockBulletTwin.h), and heap allocations per frame
 // once the pools are warm. Also the balance simulator's speed with about 200 balls in play.
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Random.h"
@@ -16,6 +17,7 @@
 #include "support/AllocationCounter.h"
 #include "support/FrameTimes.h"
 #include "support/LevelBenchScene.h"
+#include "support/StockBulletTwin.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,6 +83,8 @@ void BM_LevelFrame(benchmark::State& state) {
     auto& bullet = level.world->GetModule<engine::PhysicsWorld>().internals();
     const int64_t bareBefore = bullet.bareStepNanos();
     const int64_t stepBefore = bullet.stepNanos();
+    // The first play only: the replays' frames stay free of its work between them.
+    bench_support::StockBulletTwin stock(bullet);
     allocations = 0;
     for (auto _ : state) {
       const auto a = std::chrono::steady_clock::now();
@@ -89,6 +93,7 @@ void BM_LevelFrame(benchmark::State& state) {
       counting = false;
       frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
       ++frames;
+      stock.AfterFrame();
     }
     // The library's own step inside those frames: the same bodies at the same moments.
     const double bareSeconds = static_cast<double>(bullet.bareStepNanos() - bareBefore) * 1e-9;
@@ -98,6 +103,7 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["bare_us"] = bareSeconds / static_cast<double>(frames) * 1e6;
     state.counters["ratio"] = bareSeconds > 0 ? frameSeconds / bareSeconds : 0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+    stock.Report(state, frames, frameSeconds);
   }
   Replays(times, balls, kWarmFrames, static_cast<int>(state.max_iterations));
   times.Report(state);

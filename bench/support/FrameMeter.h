@@ -4,8 +4,7 @@
 // frame_us, bare_us, ratio (frame over bare step), allocs_per_frame, game_s_per_wall_s.
 // Beside them a stock library world stepping the same bodies after each frame
 // (support/StockBulletTwin.h), outside the timed and counted window: stock_us, stock_ratio
-// (frame over stock step), and what each world held after a step, per step (game_pairs and
-// twin_pairs, game_manifolds and twin_manifolds: pairs touching, game_awake and twin_awake).
+// (frame over stock step), and what each world held after a step.
 // The binary that uses it includes support/AllocationCounter.h once.
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -43,22 +42,12 @@ class FrameMeter {
     if (frames_ == 0) return;
     const double n = static_cast<double>(frames_);
     const double bare = static_cast<double>(bullet_.bareStepNanos() - bareBefore_) * 1e-9;
-    const double stock = static_cast<double>(twin_.stepNanos()) * 1e-9;
     state.counters["frame_us"] = seconds_ / n * 1e6;
     state.counters["bare_us"] = bare / n * 1e6;
     state.counters["ratio"] = bare > 0 ? seconds_ / bare : 0;
-    state.counters["stock_us"] = stock / n * 1e6;
-    state.counters["stock_ratio"] = stock > 0 ? seconds_ / stock : 0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocation_counter::allocations.load()) / n;
     state.counters["game_s_per_wall_s"] = n * static_cast<double>(frameMicros) / 1e6 / seconds_;
-    const StepLoad& game = twin_.gameLoad();
-    const StepLoad& twin = twin_.twinLoad();
-    state.counters["game_pairs"] = game.PerStep(game.pairs);
-    state.counters["twin_pairs"] = twin.PerStep(twin.pairs);
-    state.counters["game_manifolds"] = game.PerStep(game.manifolds);
-    state.counters["twin_manifolds"] = twin.PerStep(twin.manifolds);
-    state.counters["game_awake"] = game.PerStep(game.awake);
-    state.counters["twin_awake"] = twin.PerStep(twin.awake);
+    twin_.Report(state, frames_, seconds_);
   }
 
  private:

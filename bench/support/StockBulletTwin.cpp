@@ -116,6 +116,19 @@ void StockBulletTwin::AfterFrame() {
   spares_.PutBack();
 }
 
+void StockBulletTwin::Report(benchmark::State& state, long frames, double frameSeconds) const {
+  if (frames == 0) return;
+  const double stock = static_cast<double>(stepNanos_) * 1e-9;
+  state.counters["stock_us"] = stock / static_cast<double>(frames) * 1e6;
+  state.counters["stock_ratio"] = stock > 0 ? frameSeconds / stock : 0;
+  state.counters["game_pairs"] = gameLoad_.PerStep(gameLoad_.pairs);
+  state.counters["twin_pairs"] = twinLoad_.PerStep(twinLoad_.pairs);
+  state.counters["game_manifolds"] = gameLoad_.PerStep(gameLoad_.manifolds);
+  state.counters["twin_manifolds"] = twinLoad_.PerStep(twinLoad_.manifolds);
+  state.counters["game_awake"] = gameLoad_.PerStep(gameLoad_.awake);
+  state.counters["twin_awake"] = twinLoad_.PerStep(twinLoad_.awake);
+}
+
 // Timed on its own, and kept out of line so that a profile shows the stock step by itself.
 [[gnu::noinline]] void StockBulletTwin::Step(float dt) {
   const auto start = std::chrono::steady_clock::now();

@@ -18,6 +18,7 @@
 #include "support/SparesKeeper.h"
 #include "support/StockBulletWorld.h"
 
+#include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -55,8 +56,9 @@ class StockBulletTwin {
   void AfterFrame();
 
   int64_t stepNanos() const { return stepNanos_; }
-  const StepLoad& gameLoad() const { return gameLoad_; }
-  const StepLoad& twinLoad() const { return twinLoad_; }
+  // stock_us and stock_ratio for `frames` frames that took `frameSeconds`, and what each world
+  // held after a step (game_pairs and twin_pairs, ..._manifolds: pairs touching, ..._awake).
+  void Report(benchmark::State& state, long frames, double frameSeconds) const;
 
  private:
   struct Twin {
