@@ -140,6 +140,11 @@ struct Transform::Chain {
       if (depth == kMaxDepth) return false;
       at[static_cast<std::size_t>(depth++)] = p;
     }
+    if (t.worldStampAt_ == stamps_) {
+      // Its stamp was worked out with nothing written since, and every level above it with it.
+      for (int i = 0; i < depth; ++i) stamp[static_cast<std::size_t>(i)] = At(i).worldStamp_;
+      return true;
+    }
     uint64_t newest = 0;
     for (int i = depth - 1; i >= 0; --i) {
       newest = std::max(newest, At(i).changeStamp_);
