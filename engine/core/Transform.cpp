@@ -201,6 +201,26 @@ struct Transform::Chain {
     At(i).rotationStamp_ = StampOf(i);
     At(i).worldRotation_ = r;
   }
+
+  // What Position() and Rotation() give `t` when its parent's kept values still hold (the
+  // paddles and hub of a wheel, after the first of them): the walks start from those, so the
+  // chain itself need not be taken. False when they do not hold.
+  static bool FromKeptParent(const Transform& t, uint64_t newest) {
+    const Transform* parent = t.parent_;
+    if (!parent) return false;
+    const uint64_t stamp = parent->worldStamp();
+    if (parent->positionStamp_ != stamp || parent->rotationStamp_ != stamp) return false;
+    Vec3 p = Up(*parent, t.localPosition.value());
+    if (SameBits(p, parent->localPosition.value())) {
+      p = parent->worldPosition_;
+    } else {
+      for (const Transform* up = parent->parent_; up; up = up->parent_) p = Up(*up, p);
+    }
+    t.worldPosition_ = p;
+    t.worldRotation_ = Down(parent->worldRotation_, t);
+    t.positionStamp_ = t.rotationStamp_ = newest;
+    return true;
+  }
 };
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition.value(); }
@@ -249,7 +269,7 @@ void Transform::GetWorldPose(Vec3& position, Quat& rotation, const Vec3* localPo
   // Asked again with nothing written on the chain since (a tap shape's body and its trigger ask
   // in the same step): the kept values, after one pass over the stamps.
   const uint64_t newest = worldStamp();
-  if (positionStamp_ == newest && rotationStamp_ == newest) {
+  if ((positionStamp_ == newest && rotationStamp_ == newest) || Chain::FromKeptParent(*this, newest)) {
     position = worldPosition_;
     rotation = worldRotation_;
   } else {
