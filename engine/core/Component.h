@@ -102,6 +102,23 @@ class Component : public RoutineOwner {
   std::string DescribeForLog() const override;
   bool destroyed() const { return destroyed_; }
 
+  // Each component class made with Behaviour (and Collider, the base of the shapes) names its
+  // base class here, so that GetComponent's cast is a walk up a few links rather than the
+  // language's search of the class tree, which the per-frame lookups (a hall, a laser's
+  // collider) paid hundreds of instructions for each component they passed.
+  struct TypeNode {
+    const TypeNode* base;
+  };
+  using TypeNodeOwner = Component;
+  static constexpr TypeNode kTypeNode{nullptr};
+  virtual const TypeNode& typeNode() const { return kTypeNode; }
+  bool IsA(const TypeNode& type) const {
+    for (const TypeNode* node = &typeNode(); node; node = node->base) {
+      if (node == &type) return true;
+    }
+    return false;
+  }
+
  private:
   friend class GameObject;
   friend class World;
@@ -123,6 +140,9 @@ template <class Derived, class Base = Component>
 class Behaviour : public Base {
  public:
   using Base::Base;
+  using TypeNodeOwner = Derived;
+  static constexpr Component::TypeNode kTypeNode{&Base::kTypeNode};
+  const Component::TypeNode& typeNode() const override { return kTypeNode; }
   std::unique_ptr<Component> CloneComponent() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
@@ -150,6 +170,26 @@ class Behaviour : public Base {
            (late ? Component::kRunsLateUpdate : 0);
   }
 };
+
+// `component` as a T, or null when it is none. A class with a node of its own is told by the
+// nodes; any other (an interface, a class derived from a Behaviour's class) by dynamic_cast.
+template <class T>
+constexpr bool HasOwnTypeNode() {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return std::is_same_v<typename T::TypeNodeOwner, std::remove_cv_t<T>>;
+  } else {
+    return false;
+  }
+}
+
+template <class T>
+T* ComponentCast(Component* component) {
+  if constexpr (HasOwnTypeNode<T>()) {
+    return component->IsA(T::kTypeNode) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 }  // namespace engine
 

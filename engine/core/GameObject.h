@@ -91,7 +91,7 @@ class GameObject {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
-    if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed()) return typed;
+    if (auto* typed = ComponentCast<T>(c.get()); typed && !c->destroyed()) return typed;
   }
   return nullptr;
 }
@@ -110,7 +110,7 @@ template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& c : components_) {
-    if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyed()) out.push_back(typed);
+    if (auto* typed = ComponentCast<T>(c.get()); typed && !c->destroyed()) out.push_back(typed);
   }
   for (const Transform* child : transform_.children()) {
     child->gameObject().GetComponentsInChildren<T>(out, includeInactive);

@@ -64,7 +64,7 @@ Rigidbody* Collider::attachedRigidbody() const {
   }
   // Not placed yet (enabled since the last step): ask the object.
   for (const auto& component : gameObject().components()) {
-    auto* rb = dynamic_cast<Rigidbody*>(component.get());
+    auto* rb = ComponentCast<Rigidbody>(component.get());
     if (rb && rb->isActiveAndEnabled()) return rb;
   }
   return nullptr;

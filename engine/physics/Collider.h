@@ -33,6 +33,8 @@ struct ColliderRecord;
 
 class Collider : public Component {
  public:
+  using TypeNodeOwner = Collider;
+  static constexpr TypeNode kTypeNode{&Component::kTypeNode};
   enum class Shape { Sphere, Box, Capsule, Cylinder, Mesh };
 
   ~Collider() override;

@@ -523,14 +523,14 @@ void BulletWorld::QueueBody(BodyRecord& body) {
 
 void BulletWorld::QueueCollidersOf(const GameObject& object) {
   for (const auto& component : object.components()) {
-    auto* collider = dynamic_cast<Collider*>(component.get());
+    auto* collider = ComponentCast<Collider>(component.get());
     if (collider && collider->record_ && collider->record_->active) Queue(*collider->record_);
   }
 }
 
 BodyRecord* BulletWorld::LiveBodyOn(const GameObject& object) const {
   for (const auto& component : object.components()) {
-    auto* rb = dynamic_cast<Rigidbody*>(component.get());
+    auto* rb = ComponentCast<Rigidbody>(component.get());
     if (rb && rb->record_ && rb->record_->active) return rb->record_;
   }
   return nullptr;
@@ -856,7 +856,7 @@ void BulletWorld::DisableRigidbody(Rigidbody& rb) {
   b->hasMovePosition = b->hasMoveRotation = false;
   // Its colliders stay where they are until placed again: static, or gone with the object.
   for (const auto& component : rb.gameObject().components()) {
-    auto* collider = dynamic_cast<Collider*>(component.get());
+    auto* collider = ComponentCast<Collider>(component.get());
     if (!collider || !collider->record_ || collider->record_->body != b) continue;
     collider->record_->hosted = false;
     collider->record_->body = nullptr;
@@ -901,7 +901,7 @@ void BulletWorld::RebuildBody(BodyRecord& b) {
   scratchChildren_.clear();
   scratchSerials_.clear();
   for (const auto& component : object.components()) {
-    auto* collider = dynamic_cast<Collider*>(component.get());
+    auto* collider = ComponentCast<Collider>(component.get());
     if (!collider || !collider->record_) continue;
     ColliderRecord& r = *collider->record_;
     if (r.active && r.hosted && r.body == &b) {
