@@ -230,6 +230,17 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 Quat Transform::rotation() const {
+  // Under a parent whose kept rotation holds (a camera on its rig, a sign on a still part), one
+  // product; then the walk's stamps are those worldStamp() just worked out.
+  if (parent_) {
+    const uint64_t newest = worldStamp();
+    if (rotationStamp_ == newest) return worldRotation_;
+    if (parent_->rotationStamp_ == parent_->worldStamp()) {
+      worldRotation_ = Down(parent_->worldRotation_, *this);
+      rotationStamp_ = newest;
+      return worldRotation_;
+    }
+  }
   Chain chain;
   if (!chain.Take(*this)) return parent_->rotation() * localRotation;
   return chain.Rotation();
