@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::phys {
@@ -24,8 +25,11 @@ void ParentFrame::Take(Chain& chain, const Transform* parent) {
     if (t->localPosition != Vec3{} || t->localRotation != Quat{} || t->localScale != Vec3{1, 1, 1}) {
       chain.identity = false;
     }
+    if (depth < kMaxDepth) chain.path[static_cast<std::size_t>(depth)] = t;
     ++depth;
   }
+  chain.pathLength = std::min(depth, kMaxDepth);
+  chain.pathComplete = depth <= kMaxDepth;
   if (chain.identity || depth > kMaxDepth) return;
   chain.depth = depth;
   int i = depth - 1;

@@ -29,8 +29,9 @@ class ParentFrame {
     } else {
       WriteThrough(chain, t, position, rotation);
     }
-    // Only a transform with children can be on a chain: then each is looked at again.
-    if (t.childCount() > 0) Recheck();
+    // Only a transform with children can be on a chain, and most with children are on none
+    // (a gold laser holds its icons): the chains are looked at again only when it is on one.
+    if (t.childCount() > 0 && OnAChain(t)) Recheck();
   }
   // Transforms may have been written since (a new pass, a kinematic body set by hand): each
   // chain's stamp is looked at again when it is next used, once.
@@ -54,7 +55,21 @@ class ParentFrame {
     Quat inverseRotation;                   // of the parent's world rotation
     bool unturned = false;                  // the parent's world rotation is the unit one by value
     uint64_t epoch = 0;                     // epoch_ when the stamp was last compared
+    // The parent and its ancestors; a chain longer than that is taken to hold every transform.
+    std::array<const Transform*, kMaxDepth> path{};
+    int pathLength = 0;
+    bool pathComplete = true;
   };
+  bool OnAChain(const Transform& t) const {
+    for (int i = 0; i < used_; ++i) {
+      const Chain& chain = chains_[static_cast<std::size_t>(i)];
+      if (!chain.pathComplete) return true;
+      for (int j = 0; j < chain.pathLength; ++j) {
+        if (chain.path[static_cast<std::size_t>(j)] == &t) return true;
+      }
+    }
+    return false;
+  }
   Chain& ChainOf(const Transform* parent) {
     for (int i = 0; i < used_; ++i) {
       Chain& chain = chains_[static_cast<std::size_t>(i)];
