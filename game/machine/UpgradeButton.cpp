@@ -372,13 +372,26 @@ void UpgradeButton::SetPriceText() {
 void UpgradeButton::SetRevenueText() {
   engine::Text* label = currLVL <= 0 ? buyPlusRevText : plusNextRevenueText;
   if (!label) return;
+  const int muls = BoostsAndPrestigeController::GetMuls();
+  const int currency = CurrentCurrencyId();
+  // Twice a second, and what it shows seldom changes: written anew when it did, or when the
+  // label says something else.
+  if (label == revenueLabel_ && muls == revenueMuls_ && currency == revenueCurrency_ && currRevenue == revenueShown_ &&
+      label->text == revenueText_) {
+    return;
+  }
   // Left to right in whole numbers: the third is taken before the factors (the prestige factor
   // among them). The scratch value keeps this twice-a-second refresh off the heap.
   textScratch_ = currRevenue;
   textScratch_ /= 3;
-  textScratch_ *= BoostsAndPrestigeController::GetMuls();
-  WriteIconTag(label->text, "+", CurrentCurrencyId());
+  textScratch_ *= muls;
+  WriteIconTag(label->text, "+", currency);
   label->text += StringFormats::FormatBigInt(textScratch_, 3);
+  revenueLabel_ = label;
+  revenueMuls_ = muls;
+  revenueCurrency_ = currency;
+  revenueShown_ = currRevenue;
+  revenueText_ = label->text;
 }
 
 void UpgradeButton::CheckActive() {

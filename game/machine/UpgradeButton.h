@@ -135,6 +135,12 @@ class UpgradeButton : public engine::Behaviour<UpgradeButton> {
   void SyncRevenueBase();
 
   BigInteger textScratch_;  // amounts on their way into a label
+  // What the revenue label was last given, and from what.
+  engine::Text* revenueLabel_ = nullptr;
+  int revenueMuls_ = 0;
+  int revenueCurrency_ = -1;
+  BigInteger revenueShown_;
+  std::string revenueText_;
   GrowthSequence revenues_{&PartEconomics::RevenueStep};  // by level
   GrowthSequence prices_{&PartEconomics::PriceStep};      // by step: step i buys level i + 1
   std::string revenueBaseText_ = "0";  // the texts the sequences were last based on
