@@ -6,17 +6,19 @@
 namespace engine::phys {
 
 namespace {
-constexpr int kAxis = 0;
-// A ball, a peg or a short board is narrower than this; a wall or a long board is wider.
-constexpr btScalar kNarrowMetres = 0.5f;
+// A ball, even a fast one, a peg or a short board is narrower than this; a wall, a floor or a
+// long board is wider.
+constexpr btScalar kNarrowMetres = 2.0f;
 }  // namespace
 
 SortedBroadphase::SortedBroadphase(const btVector3& worldMin, const btVector3& worldMax, unsigned int mostObjects)
-    : bt32BitAxisSweep3(worldMin, worldMax, mostObjects, nullptr, /*disableRaycastAccelerator=*/true),
-      narrow_width_(static_cast<unsigned long long>(kNarrowMetres * m_quantize[kAxis]) + 1),
-      wide_place_(m_maxHandles, -1) {
-  wide_.reserve(m_maxHandles);
-  wide_hits_.reserve(m_maxHandles);
+    : bt32BitAxisSweep3(worldMin, worldMax, mostObjects, nullptr, /*disableRaycastAccelerator=*/true) {
+  for (int axis = 0; axis < kWalkedAxes; ++axis) {
+    wide_[axis].narrowWidth = static_cast<unsigned long long>(kNarrowMetres * m_quantize[axis]) + 1;
+    wide_[axis].handles.reserve(m_maxHandles);
+    wide_[axis].place.assign(m_maxHandles, -1);
+  }
+  hits_.reserve(m_maxHandles);
 }
 
 btBroadphaseProxy* SortedBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
@@ -49,26 +51,32 @@ unsigned int SortedBroadphase::IndexOf(const btBroadphaseProxy* proxy) const {
 // a side that is not a number quantizes to nothing in particular, so such a box is kept aside.
 void SortedBroadphase::Classify(unsigned int index) {
   const Handle* handle = getHandle(index);
-  const long long width = static_cast<long long>(m_pEdges[kAxis][handle->m_maxEdges[kAxis]].m_pos) -
-                          static_cast<long long>(m_pEdges[kAxis][handle->m_minEdges[kAxis]].m_pos);
-  const bool onNumbers = !std::isnan(handle->m_aabbMin[kAxis]) && !std::isnan(handle->m_aabbMax[kAxis]);
-  const bool wide = !onNumbers || width > static_cast<long long>(narrow_width_);
-  if (wide == (wide_place_[index] >= 0)) return;
-  if (wide) {
-    wide_place_[index] = static_cast<int>(wide_.size());
-    wide_.push_back(index);
-  } else {
-    Forget(index);
+  for (int axis = 0; axis < kWalkedAxes; ++axis) {
+    WideBoxes& wide = wide_[axis];
+    const long long width = static_cast<long long>(m_pEdges[axis][handle->m_maxEdges[axis]].m_pos) -
+                            static_cast<long long>(m_pEdges[axis][handle->m_minEdges[axis]].m_pos);
+    const bool onNumbers = !std::isnan(handle->m_aabbMin[axis]) && !std::isnan(handle->m_aabbMax[axis]);
+    const bool isWide = !onNumbers || width > static_cast<long long>(wide.narrowWidth);
+    if (isWide && wide.place[index] < 0) {
+      wide.place[index] = static_cast<int>(wide.handles.size());
+      wide.handles.push_back(index);
+    } else if (!isWide) {
+      Unlist(wide, index);
+    }
   }
 }
 
 void SortedBroadphase::Forget(unsigned int index) {
-  const int place = wide_place_[index];
+  for (WideBoxes& wide : wide_) Unlist(wide, index);
+}
+
+void SortedBroadphase::Unlist(WideBoxes& wide, unsigned int index) {
+  const int place = wide.place[index];
   if (place < 0) return;
-  wide_[static_cast<std::size_t>(place)] = wide_.back();
-  wide_place_[wide_.back()] = place;
-  wide_.pop_back();
-  wide_place_[index] = -1;
+  wide.handles[static_cast<std::size_t>(place)] = wide.handles.back();
+  wide.place[wide.handles.back()] = place;
+  wide.handles.pop_back();
+  wide.place[index] = -1;
 }
 
 void SortedBroadphase::rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
@@ -80,54 +88,60 @@ void SortedBroadphase::rayTest(const btVector3& from, const btVector3& to, btBro
   low += aabbMin;
   high += aabbMax;
   // A path whose side is not a number meets every box on that side.
-  if (std::isnan(low[kAxis]) || std::isnan(high[kAxis])) {
-    WalkAll(low, high, callback);
-  } else {
+  bool onNumbers = true;
+  for (int axis = 0; axis < kWalkedAxes; ++axis) onNumbers = onNumbers && !std::isnan(low[axis]) && !std::isnan(high[axis]);
+  if (onNumbers) {
     WalkNear(low, high, callback);
+  } else {
+    WalkAll(low, high, callback);
   }
 }
 
 void SortedBroadphase::WalkAll(const btVector3& low, const btVector3& high, btBroadphaseRayCallback& callback) {
   for (unsigned int i = 1; i < m_numHandles * 2 + 1; ++i) {
-    const Edge& edge = m_pEdges[kAxis][i];
+    const Edge& edge = m_pEdges[0][i];
     if (!edge.IsMax()) continue;
     Handle* handle = getHandle(edge.m_handle);
     if (TestAabbAgainstAabb2(low, high, handle->m_aabbMin, handle->m_aabbMax)) callback.process(handle);
   }
 }
 
-// Quantizing keeps order, so a box whose right side is left of the path's has its right end
-// left of where the path's left side lands, and a narrow box whose right end lies more than the
-// narrow width beyond where the path's right side lands starts right of the path. The wide
-// boxes the path meets join the walk at their right ends' places.
+// Quantizing keeps order, so along any axis a box whose upper side is below the path's has its
+// upper end below where the path's lower side lands, and a narrow box whose upper end lies more
+// than the narrow width beyond where the path's upper side lands starts beyond the path. What
+// the walk and the wide boxes meet is handed over in the order of the first axis's upper ends.
 void SortedBroadphase::WalkNear(const btVector3& low, const btVector3& high, btBroadphaseRayCallback& callback) {
-  wide_hits_.clear();
-  for (const unsigned int index : wide_) {
-    Handle* handle = getHandle(index);
-    if (TestAabbAgainstAabb2(low, high, handle->m_aabbMin, handle->m_aabbMax)) wide_hits_.push_back(handle);
-  }
-  std::sort(wide_hits_.begin(), wide_hits_.end(),
-            [](const Handle* a, const Handle* b) { return a->m_maxEdges[kAxis] < b->m_maxEdges[kAxis]; });
-
   unsigned int lowEnds[3], highEnds[3];
   quantize(lowEnds, low, 1);
   quantize(highEnds, high, 0);
-  const unsigned long long last = highEnds[kAxis] + narrow_width_;
-  const Edge* edges = m_pEdges[kAxis];
   const unsigned int end = m_numHandles * 2 + 1;
-  const Edge* first = std::lower_bound(edges + 1, edges + end, lowEnds[kAxis],
-                                       [](const Edge& edge, unsigned int pos) { return edge.m_pos < pos; });
-  std::size_t wideNext = 0;
-  for (unsigned int i = static_cast<unsigned int>(first - edges); i < end && edges[i].m_pos <= last; ++i) {
-    const Edge& edge = edges[i];
-    if (!edge.IsMax() || wide_place_[edge.m_handle] >= 0) continue;
-    while (wideNext < wide_hits_.size() && wide_hits_[wideNext]->m_maxEdges[kAxis] < i) {
-      callback.process(wide_hits_[wideNext++]);
-    }
-    Handle* handle = getHandle(edge.m_handle);
-    if (TestAabbAgainstAabb2(low, high, handle->m_aabbMin, handle->m_aabbMax)) callback.process(handle);
+  const Edge* first[kWalkedAxes];
+  const Edge* last[kWalkedAxes];
+  int axis = 0;
+  for (int a = 0; a < kWalkedAxes; ++a) {
+    const Edge* edges = m_pEdges[a];
+    const unsigned long long reach = highEnds[a] + wide_[a].narrowWidth;
+    first[a] = std::lower_bound(edges + 1, edges + end, lowEnds[a],
+                                [](const Edge& edge, unsigned int pos) { return edge.m_pos < pos; });
+    last[a] = std::upper_bound(first[a], edges + end, reach,
+                               [](unsigned long long limit, const Edge& edge) { return limit < edge.m_pos; });
+    const auto cost = [&](int b) { return (last[b] - first[b]) + static_cast<long>(wide_[b].handles.size()); };
+    if (cost(a) < cost(axis)) axis = a;
   }
-  while (wideNext < wide_hits_.size()) callback.process(wide_hits_[wideNext++]);
+
+  hits_.clear();
+  const WideBoxes& wide = wide_[axis];
+  for (const unsigned int index : wide.handles) {
+    Handle* handle = getHandle(index);
+    if (TestAabbAgainstAabb2(low, high, handle->m_aabbMin, handle->m_aabbMax)) hits_.push_back(handle);
+  }
+  for (const Edge* edge = first[axis]; edge != last[axis]; ++edge) {
+    if (!edge->IsMax() || wide.place[edge->m_handle] >= 0) continue;
+    Handle* handle = getHandle(edge->m_handle);
+    if (TestAabbAgainstAabb2(low, high, handle->m_aabbMin, handle->m_aabbMax)) hits_.push_back(handle);
+  }
+  std::sort(hits_.begin(), hits_.end(), [](const Handle* a, const Handle* b) { return a->m_maxEdges[0] < b->m_maxEdges[0]; });
+  for (Handle* handle : hits_) callback.process(handle);
 }
 
 }  // namespace engine::phys

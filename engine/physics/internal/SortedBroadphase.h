@@ -24,23 +24,32 @@ class SortedBroadphase : public bt32BitAxisSweep3 {
   void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
                btDispatcher* dispatcher) override;
   // Hands over the objects whose boxes meet the path's box in the order of their boxes' right
-  // ends, as the whole walk along the sorted ends would, but walks only the ends near the path.
+  // ends along the first axis, as the whole walk along those sorted ends would, but walks only
+  // the ends near the path, along whichever of the first two axes has fewer of them there.
   void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
                const btVector3& aabbMin = btVector3(0, 0, 0), const btVector3& aabbMax = btVector3(0, 0, 0)) override;
 
  private:
+  static constexpr int kWalkedAxes = 2;  // the machines stand in the plane of the first two
+
+  // Boxes at most `narrowWidth` wide along an axis (in the sort's steps) are found by walking
+  // that axis's ends near the path; the few wider ones (walls, floors, long boards, a box whose
+  // side is not a number) are kept aside and tested on their own.
+  struct WideBoxes {
+    unsigned long long narrowWidth = 0;
+    std::vector<unsigned int> handles;
+    std::vector<int> place;  // by handle: its place in `handles`, or -1
+  };
+
   unsigned int IndexOf(const btBroadphaseProxy* proxy) const;
   void Classify(unsigned int handle);
   void Forget(unsigned int handle);
+  static void Unlist(WideBoxes& wide, unsigned int handle);
   void WalkAll(const btVector3& low, const btVector3& high, btBroadphaseRayCallback& callback);
   void WalkNear(const btVector3& low, const btVector3& high, btBroadphaseRayCallback& callback);
 
-  // Boxes at most this wide along the sort's axis (in its steps) are found by walking the ends
-  // near the path; the few wider ones (walls, long boards, a box not on a number) are kept here.
-  unsigned long long narrow_width_;
-  std::vector<unsigned int> wide_;
-  std::vector<int> wide_place_;  // by handle: its place in wide_, or -1
-  std::vector<Handle*> wide_hits_;
+  WideBoxes wide_[kWalkedAxes];
+  std::vector<Handle*> hits_;
 };
 
 }  // namespace engine::phys

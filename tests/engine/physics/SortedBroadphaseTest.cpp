@@ -109,11 +109,11 @@ TEST_F(SortedBroadphaseTest, WalkNearThePathHandsOverWhatTheWholeWalkWould) {
   for (int i = 0; i < 3; ++i) Add({btVector3(2, 0, 0), btVector3(2.3f, 1, 0)});  // the same ends
   ExpectSameAsFullWalk(SomePaths(random));
 
-  // Balls roll on, some growing wide and narrow again; a few leave the world for good.
+  // Balls roll on, some growing wide on either axis and narrow again; a few leave the world for good.
   for (int round = 0; round < 3; ++round) {
     for (std::size_t i = 0; i < 200; i += 3) {
       Box box = ball();
-      if (static_cast<int>(i % 7) == round) box.max += btVector3(2, 0, 0);
+      if (static_cast<int>(i % 7) == round) box.max += i % 2 ? btVector3(3, 0, 0) : btVector3(0, 3, 0);
       Move(i, box);
     }
     for (int i = 0; i < 10; ++i) Remove(static_cast<std::size_t>(random() % live.size()));
