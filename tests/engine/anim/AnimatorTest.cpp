@@ -45,7 +45,7 @@ TEST_F(AnimatorTest, AClipAddedWhileItsStatePlaysIsFoundAndEachStatePlaysItsOwn)
     clip.state = state;
     clip.length = 0.1f;
     clip.tweens.push_back({.property = engine::Tween::Property::Scale, .from = {1, 1, 1}, .to = to,
-                           .ease = engine::Tween::Ease::Linear});
+                           .ease = engine::Tween::Ease::Linear, .target = {}});
     return clip;
   };
   anim.clips.push_back(grow("small", {0.5f, 0.5f, 0.5f}));

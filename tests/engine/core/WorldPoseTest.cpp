@@ -157,8 +157,8 @@ TEST_F(WorldPoseTest, InverseThroughShiftingLevelsGivesTheFullArithmeticToTheBit
   Write(part.localRotation, {-0.0f, 0, -0.0f, 1});
   engine::Transform& turned = Make("turned", &part, {0.5f, 0, 0}, {0, 0, 30}, {1, 2, 1});
   engine::Transform& spawn = Make("spawn", &turned, {-0.0f, 0.25f, 0}, {}, {1, 1, 1});
-  auto full = [](const engine::Transform& t, engine::Vec3 world, auto& self) -> engine::Vec3 {
-    const engine::Vec3 in = t.parent() ? self(*t.parent(), world, self) : world;
+  auto full = [](const engine::Transform& t, engine::Vec3 point, auto& self) -> engine::Vec3 {
+    const engine::Vec3 in = t.parent() ? self(*t.parent(), point, self) : point;
     const engine::Vec3 s = t.localScale.value();
     auto safe = [](float f) { return f != 0.0f ? 1.0f / f : 0.0f; };
     return engine::Vec3::Scale(t.localRotation.value().Inverse() * (in - t.localPosition.value()),
