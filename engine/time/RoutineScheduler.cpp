@@ -83,12 +83,27 @@ void RoutineScheduler::NoteWait(Entry& entry, const Routine::promise_type& leaf)
   entry.waitFrame = leaf.waitFrame;
   ++waiting_[Slot(entry.wait)];
   if (entry.wait == WaitKind::GameSeconds || entry.wait == WaitKind::RealSeconds) {
-    QueueFor(entry.wait).Push({entry.wakeMicros, entry.id});
+    WakeQueue& queue = QueueFor(entry.wait);
+    // Wakes of routines stopped early (a laser's minute of life) stay queued until they come
+    // up: a full queue drops them first, and grows only when what is left is live.
+    if (queue.heap.size() == queue.heap.capacity()) DropStaleWakes(entry.wait);
+    queue.Push({entry.wakeMicros, entry.id});
   }
 }
 
+bool RoutineScheduler::LiveAt(std::size_t index, WaitKind kind, const Wake& wake) const {
+  if (index >= entries_.size()) return false;
+  const Entry& e = entries_[index];
+  return e.root && e.wait == kind && e.wakeMicros == wake.micros;
+}
+
+void RoutineScheduler::DropStaleWakes(WaitKind kind) {
+  std::vector<Wake>& heap = QueueFor(kind).heap;
+  std::erase_if(heap, [&](const Wake& wake) { return !LiveAt(IndexOf(wake.id), kind, wake); });
+  std::make_heap(heap.begin(), heap.end(), std::greater<>{});
+}
+
 void RoutineScheduler::WakeQueue::Push(Wake wake) {
-  // The room grows with the waits begun within the longest wait: a few hundred, kept.
   if (heap.capacity() == 0) heap.reserve(256);
   heap.push_back(wake);
   std::push_heap(heap.begin(), heap.end(), std::greater<>{});
@@ -212,11 +227,9 @@ void RoutineScheduler::TakeDueClockWaits(const Clocks& now, std::size_t count) {
     while (queue.Earliest() <= clock) {
       const Wake wake = queue.Pop();
       const std::size_t index = IndexOf(wake.id);
-      if (index >= count) continue;
-      const Entry& e = entries_[index];
       // The entry ended, or waits on something else (or until another moment) since.
-      if (!e.root || e.wait != kind || e.wakeMicros != wake.micros) continue;
-      if (now.frame <= e.waitFrame) {
+      if (index >= count || !LiveAt(index, kind, wake)) continue;
+      if (now.frame <= entries_[index].waitFrame) {
         notYet_.push_back(wake);
         continue;
       }

@@ -99,6 +99,9 @@ class RoutineScheduler {
     int64_t Earliest() const { return heap.empty() ? INT64_MAX : heap.front().micros; }
   };
   WakeQueue& QueueFor(WaitKind kind) { return kind == WaitKind::GameSeconds ? gameWakes_ : realWakes_; }
+  // The wake is the wait of the entry at `index` as it stands: it is live and waits on it still.
+  bool LiveAt(std::size_t index, WaitKind kind, const Wake& wake) const;
+  void DropStaleWakes(WaitKind kind);
 
   std::vector<Entry> entries_;  // in the order they started: ids rise along it
   std::array<int, 9> waiting_{};  // live entries by their wait

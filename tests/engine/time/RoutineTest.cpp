@@ -158,6 +158,19 @@ TEST_F(RoutineTest, ClockWaitsDueTogetherResumeInStartOrder) {
   EXPECT_TRUE(runner.events.empty());
 }
 
+// Many waits ended early (each leaves its wake queued) make room for new ones without
+// waking anything that no longer waits, and the waits still running wake on time.
+TEST_F(RoutineTest, WaitsStoppedEarlyWakeNothing) {
+  runner.StartCoroutine(runner.Timed("kept", 0.5f, false));
+  for (int round = 0; round < 3; ++round) {
+    std::vector<engine::RoutineId> ids;
+    for (int i = 0; i < 300; ++i) ids.push_back(runner.StartCoroutine(runner.Timed("gone", 0.1f, false)));
+    for (engine::RoutineId id : ids) runner.StopCoroutine(id);
+  }
+  Seconds(1.1);
+  EXPECT_THAT(runner.events, ElementsAre("kept", "kept"));
+}
+
 TEST_F(RoutineTest, DeactivationStopsRoutinesAndReactivationDoesNotRestartThem) {
   runner.StartCoroutine(runner.GameWait(0.1f));
   runner.gameObject().SetActive(false);
